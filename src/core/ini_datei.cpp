@@ -1,0 +1,261 @@
+#include "core/ini_datei.h"
+
+#include "core/win1252.h"
+#include "core/zahlen.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace tavona {
+namespace {
+
+std::string trimmen(const std::string& s) {
+    const auto anfang = s.find_first_not_of(" \t");
+    if (anfang == std::string::npos)
+        return {};
+    const auto ende = s.find_last_not_of(" \t");
+    return s.substr(anfang, ende - anfang + 1);
+}
+
+// Upper case of a Windows-1252 byte, as the Windows profile functions compare.
+unsigned char gross(unsigned char b) {
+    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+        return b - 0x20;
+    switch (b) {
+    case 0x9A:
+        return 0x8A;
+    case 0x9C:
+        return 0x8C;
+    case 0x9E:
+        return 0x8E;
+    case 0xFF:
+        return 0x9F;
+    default:
+        return b;
+    }
+}
+
+std::optional<std::string> sektionsname(const std::string& zeile) {
+    const std::string t = trimmen(zeile);
+    if (t.empty() || t.front() != '[')
+        return std::nullopt;
+    const auto ende = t.find(']');
+    if (ende == std::string::npos)
+        return std::nullopt;
+    return trimmen(t.substr(1, ende - 1));
+}
+
+std::optional<std::string> schluesselname(const std::string& zeile) {
+    const auto gleich = zeile.find('=');
+    if (gleich == std::string::npos || trimmen(zeile).front() == ';')
+        return std::nullopt;
+    return trimmen(zeile.substr(0, gleich));
+}
+
+} // namespace
+
+bool gleich_ohne_gross_klein(const std::string& a, const std::string& b) {
+    const std::string x = utf8_nach_win1252(a);
+    const std::string y = utf8_nach_win1252(b);
+    if (x.size() != y.size())
+        return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (gross(static_cast<unsigned char>(x[i])) != gross(static_cast<unsigned char>(y[i])))
+            return false;
+    return true;
+}
+
+IniDatei::IniDatei(std::filesystem::path pfad, Fehlerausgabe fehler)
+    : pfad_(std::move(pfad)), fehler_(std::move(fehler)) {}
+
+IniDatei::Stand IniDatei::stand_lesen() const {
+    std::error_code ec;
+    Stand s;
+    s.zeit = std::filesystem::last_write_time(pfad_, ec);
+    if (ec)
+        return {};
+    s.groesse = std::filesystem::file_size(pfad_, ec);
+    s.vorhanden = !ec;
+    return s;
+}
+
+void IniDatei::aktualisieren() const {
+    const Stand jetzt = stand_lesen();
+    if (geladen_ && jetzt == stand_)
+        return;
+    zeilen_.clear();
+    std::ifstream ein(pfad_, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << ein.rdbuf();
+    std::string zeile;
+    std::istringstream zeilen(inhalt.str());
+    while (std::getline(zeilen, zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        zeilen_.push_back(win1252_nach_utf8(zeile));
+    }
+    stand_ = jetzt;
+    geladen_ = true;
+}
+
+std::optional<std::size_t> IniDatei::finde_sektion(const std::string& sektion) const {
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+        const auto name = sektionsname(zeilen_[i]);
+        if (name && gleich_ohne_gross_klein(*name, sektion))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> IniDatei::finde_schluessel(std::size_t sektionszeile,
+                                                      const std::string& schluessel) const {
+    for (std::size_t i = sektionszeile + 1; i < zeilen_.size(); ++i) {
+        if (sektionsname(zeilen_[i]))
+            break;
+        const auto name = schluesselname(zeilen_[i]);
+        if (name && gleich_ohne_gross_klein(*name, schluessel))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> IniDatei::lese(const std::string& sektion,
+                                          const std::string& schluessel) const {
+    aktualisieren();
+    const auto s = finde_sektion(sektion);
+    if (!s)
+        return std::nullopt;
+    const auto k = finde_schluessel(*s, schluessel);
+    if (!k)
+        return std::nullopt;
+    return zeilen_[*k].substr(zeilen_[*k].find('=') + 1);
+}
+
+bool IniDatei::hat(const std::string& sektion, const std::string& schluessel) const {
+    return lese(sektion, schluessel).has_value();
+}
+
+std::string IniDatei::lese_text(const std::string& sektion, const std::string& schluessel,
+                                const std::string& vorgabe) const {
+    return lese(sektion, schluessel).value_or(vorgabe);
+}
+
+long long IniDatei::lese_ganzzahl(const std::string& sektion, const std::string& schluessel,
+                                  long long vorgabe) const {
+    const auto text = lese(sektion, schluessel);
+    if (!text)
+        return vorgabe;
+    return Ganzzahl_umwandeln(*text).value_or(vorgabe);
+}
+
+bool IniDatei::lese_bool(const std::string& sektion, const std::string& schluessel,
+                         bool vorgabe) const {
+    return lese_ganzzahl(sektion, schluessel, vorgabe ? 1 : 0) != 0;
+}
+
+double IniDatei::lese_dezimal(const std::string& sektion, const std::string& schluessel,
+                              double vorgabe) const {
+    const auto text = lese(sektion, schluessel);
+    if (!text)
+        return vorgabe;
+    return Zahl_umwandeln(*text).value_or(vorgabe);
+}
+
+std::vector<std::string> IniDatei::schluessel(const std::string& sektion) const {
+    aktualisieren();
+    std::vector<std::string> namen;
+    const auto s = finde_sektion(sektion);
+    if (!s)
+        return namen;
+    for (std::size_t i = *s + 1; i < zeilen_.size() && !sektionsname(zeilen_[i]); ++i) {
+        const auto name = schluesselname(zeilen_[i]);
+        if (!name)
+            continue;
+        bool schon_da = false;
+        for (const auto& n : namen)
+            schon_da = schon_da || gleich_ohne_gross_klein(n, *name);
+        if (!schon_da)
+            namen.push_back(*name);
+    }
+    return namen;
+}
+
+bool IniDatei::schreibe(const std::string& sektion, const std::string& schluessel,
+                        const std::string& wert) {
+    aktualisieren();
+    const std::string zeile = schluessel + "=" + wert;
+    const auto s = finde_sektion(sektion);
+    if (!s) {
+        if (!zeilen_.empty() && !trimmen(zeilen_.back()).empty())
+            zeilen_.emplace_back();
+        zeilen_.push_back("[" + sektion + "]");
+        zeilen_.push_back(zeile);
+    } else if (const auto k = finde_schluessel(*s, schluessel)) {
+        // The key keeps its spelling in the file; only the value changes.
+        const std::string neu = zeilen_[*k].substr(0, zeilen_[*k].find('=') + 1) + wert;
+        if (zeilen_[*k] == neu)
+            return true;
+        zeilen_[*k] = neu;
+    } else {
+        // A new key goes after the last non-empty line of its section.
+        std::size_t nach = *s;
+        for (std::size_t i = *s + 1; i < zeilen_.size() && !sektionsname(zeilen_[i]); ++i)
+            if (!trimmen(zeilen_[i]).empty())
+                nach = i;
+        zeilen_.insert(zeilen_.begin() + std::ptrdiff_t(nach + 1), zeile);
+    }
+    return speichern();
+}
+
+bool IniDatei::schreibe_ganzzahl(const std::string& sektion, const std::string& schluessel,
+                                 long long wert) {
+    return schreibe(sektion, schluessel, std::to_string(wert));
+}
+
+bool IniDatei::schreibe_bool(const std::string& sektion, const std::string& schluessel, bool wert) {
+    return schreibe(sektion, schluessel, wert ? "1" : "0");
+}
+
+bool IniDatei::speichern() {
+    const bool vorhanden = std::filesystem::exists(pfad_);
+    if (vorhanden && !std::ofstream(pfad_, std::ios::binary | std::ios::app)) {
+        melde_schreibfehler();
+        return false;
+    }
+    std::string inhalt;
+    for (const auto& zeile : zeilen_)
+        inhalt += utf8_nach_win1252(zeile) + "\r\n";
+    // Written beside the file and renamed over it, so a reader never sees half a file.
+    std::filesystem::path neu = pfad_;
+    neu += ".neu";
+    {
+        std::ofstream aus(neu, std::ios::binary | std::ios::trunc);
+        aus << inhalt;
+        aus.flush();
+        if (!aus) {
+            std::error_code ec;
+            std::filesystem::remove(neu, ec);
+            melde_schreibfehler();
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(neu, pfad_, ec);
+    if (ec) {
+        std::filesystem::remove(neu, ec);
+        melde_schreibfehler();
+        return false;
+    }
+    stand_ = stand_lesen();
+    return true;
+}
+
+// The change stays unwritten; the next access reads the file as it is on disk.
+void IniDatei::melde_schreibfehler() {
+    geladen_ = false;
+    if (fehler_)
+        fehler_("Einstellungsdatei " + pfad_.string() + " kann nicht geschrieben werden !");
+}
+
+} // namespace tavona

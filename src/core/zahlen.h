@@ -1,0 +1,32 @@
+#pragma once
+// Numbers typed by the user and numbers shown: input accepts "." and "," as
+// decimal separator, output uses the workstation's separator.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavona {
+
+class Dialoge;
+
+// Decimal text with "." or "," as separator, optional sign and exponent,
+// blanks around it allowed. Nothing for anything else ("1.234,5" has two
+// separators and is no number).
+std::optional<double> Zahl_umwandeln(std::string_view text);
+
+// The tolerant reader of every input field: on failure returns the default and,
+// when system warnings are on, shows meldung + " > " + text + " < " (an empty
+// meldung reads "Unerlaubter Eintrag").
+double Zahl_lesen(std::string_view text, std::string meldung, double vorgabe, Dialoge& dialoge,
+                  bool warnungen);
+
+// Fixed notation with the given decimals and decimal separator; halves are
+// rounded away from zero on the shortest decimal form of the value, so 2.675
+// with two decimals reads 2,68 as the operator typed it.
+std::string Zahl_formatieren(double wert, int dezimalen, char trenner = ',');
+
+// Whole number text with optional sign and blanks around it.
+std::optional<long long> Ganzzahl_umwandeln(std::string_view text);
+
+} // namespace tavona

@@ -1,0 +1,4 @@
+// The data server. Its commands follow with the wire protocol.
+int main() {
+    return 0;
+}
