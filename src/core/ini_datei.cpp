@@ -3,6 +3,7 @@
 #include "core/win1252.h"
 #include "core/zahlen.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -53,17 +54,31 @@ std::optional<std::string> schluesselname(const std::string& zeile) {
     return trimmen(zeile.substr(0, gleich));
 }
 
+// The name in the form names are compared in: Windows-1252, upper case.
+std::string gefaltet(const std::string& name) {
+    std::string bytes = utf8_nach_win1252(name);
+    for (char& c : bytes)
+        c = char(gross(static_cast<unsigned char>(c)));
+    return bytes;
+}
+
 } // namespace
 
 bool gleich_ohne_gross_klein(const std::string& a, const std::string& b) {
-    const std::string x = utf8_nach_win1252(a);
-    const std::string y = utf8_nach_win1252(b);
-    if (x.size() != y.size())
-        return false;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        if (gross(static_cast<unsigned char>(x[i])) != gross(static_cast<unsigned char>(y[i])))
-            return false;
-    return true;
+    return gefaltet(a) == gefaltet(b);
+}
+
+IniDatei::Zeile IniDatei::zerlegen(std::string text) {
+    Zeile z;
+    if (const auto sektion = sektionsname(text)) {
+        z.art = Zeile::Art::Sektion;
+        z.name = gefaltet(*sektion);
+    } else if (const auto schluessel = schluesselname(text)) {
+        z.art = Zeile::Art::Schluessel;
+        z.name = gefaltet(*schluessel);
+    }
+    z.text = std::move(text);
+    return z;
 }
 
 IniDatei::IniDatei(std::filesystem::path pfad, Fehlerausgabe fehler)
@@ -93,28 +108,27 @@ void IniDatei::aktualisieren() const {
     while (std::getline(zeilen, zeile)) {
         if (!zeile.empty() && zeile.back() == '\r')
             zeile.pop_back();
-        zeilen_.push_back(win1252_nach_utf8(zeile));
+        zeilen_.push_back(zerlegen(win1252_nach_utf8(zeile)));
     }
     stand_ = jetzt;
     geladen_ = true;
 }
 
 std::optional<std::size_t> IniDatei::finde_sektion(const std::string& sektion) const {
-    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
-        const auto name = sektionsname(zeilen_[i]);
-        if (name && gleich_ohne_gross_klein(*name, sektion))
+    const std::string name = gefaltet(sektion);
+    for (std::size_t i = 0; i < zeilen_.size(); ++i)
+        if (zeilen_[i].art == Zeile::Art::Sektion && zeilen_[i].name == name)
             return i;
-    }
     return std::nullopt;
 }
 
 std::optional<std::size_t> IniDatei::finde_schluessel(std::size_t sektionszeile,
                                                       const std::string& schluessel) const {
+    const std::string name = gefaltet(schluessel);
     for (std::size_t i = sektionszeile + 1; i < zeilen_.size(); ++i) {
-        if (sektionsname(zeilen_[i]))
+        if (zeilen_[i].art == Zeile::Art::Sektion)
             break;
-        const auto name = schluesselname(zeilen_[i]);
-        if (name && gleich_ohne_gross_klein(*name, schluessel))
+        if (zeilen_[i].art == Zeile::Art::Schluessel && zeilen_[i].name == name)
             return i;
     }
     return std::nullopt;
@@ -129,7 +143,7 @@ std::optional<std::string> IniDatei::lese(const std::string& sektion,
     const auto k = finde_schluessel(*s, schluessel);
     if (!k)
         return std::nullopt;
-    return zeilen_[*k].substr(zeilen_[*k].find('=') + 1);
+    return zeilen_[*k].text.substr(zeilen_[*k].text.find('=') + 1);
 }
 
 bool IniDatei::hat(const std::string& sektion, const std::string& schluessel) const {
@@ -168,15 +182,14 @@ std::vector<std::string> IniDatei::schluessel(const std::string& sektion) const 
     const auto s = finde_sektion(sektion);
     if (!s)
         return namen;
-    for (std::size_t i = *s + 1; i < zeilen_.size() && !sektionsname(zeilen_[i]); ++i) {
-        const auto name = schluesselname(zeilen_[i]);
-        if (!name)
+    std::vector<std::string> gesehen;
+    for (std::size_t i = *s + 1; i < zeilen_.size() && zeilen_[i].art != Zeile::Art::Sektion; ++i) {
+        const Zeile& z = zeilen_[i];
+        if (z.art != Zeile::Art::Schluessel ||
+            std::find(gesehen.begin(), gesehen.end(), z.name) != gesehen.end())
             continue;
-        bool schon_da = false;
-        for (const auto& n : namen)
-            schon_da = schon_da || gleich_ohne_gross_klein(n, *name);
-        if (!schon_da)
-            namen.push_back(*name);
+        gesehen.push_back(z.name);
+        namen.push_back(*schluesselname(z.text));
     }
     return namen;
 }
@@ -187,23 +200,25 @@ bool IniDatei::schreibe(const std::string& sektion, const std::string& schluesse
     const std::string zeile = schluessel + "=" + wert;
     const auto s = finde_sektion(sektion);
     if (!s) {
-        if (!zeilen_.empty() && !trimmen(zeilen_.back()).empty())
-            zeilen_.emplace_back();
-        zeilen_.push_back("[" + sektion + "]");
-        zeilen_.push_back(zeile);
+        if (!zeilen_.empty() && !trimmen(zeilen_.back().text).empty())
+            zeilen_.push_back(zerlegen(""));
+        zeilen_.push_back(zerlegen("[" + sektion + "]"));
+        zeilen_.push_back(zerlegen(zeile));
     } else if (const auto k = finde_schluessel(*s, schluessel)) {
         // The key keeps its spelling in the file; only the value changes.
-        const std::string neu = zeilen_[*k].substr(0, zeilen_[*k].find('=') + 1) + wert;
-        if (zeilen_[*k] == neu)
+        std::string& text = zeilen_[*k].text;
+        const std::string neu = text.substr(0, text.find('=') + 1) + wert;
+        if (text == neu)
             return true;
-        zeilen_[*k] = neu;
+        text = neu;
     } else {
         // A new key goes after the last non-empty line of its section.
         std::size_t nach = *s;
-        for (std::size_t i = *s + 1; i < zeilen_.size() && !sektionsname(zeilen_[i]); ++i)
-            if (!trimmen(zeilen_[i]).empty())
+        for (std::size_t i = *s + 1; i < zeilen_.size() && zeilen_[i].art != Zeile::Art::Sektion;
+             ++i)
+            if (!trimmen(zeilen_[i].text).empty())
                 nach = i;
-        zeilen_.insert(zeilen_.begin() + std::ptrdiff_t(nach + 1), zeile);
+        zeilen_.insert(zeilen_.begin() + std::ptrdiff_t(nach + 1), zerlegen(zeile));
     }
     return speichern();
 }
@@ -225,7 +240,7 @@ bool IniDatei::speichern() {
     }
     std::string inhalt;
     for (const auto& zeile : zeilen_)
-        inhalt += utf8_nach_win1252(zeile) + "\r\n";
+        inhalt += utf8_nach_win1252(zeile.text) + "\r\n";
     // Written beside the file and renamed over it, so a reader never sees half a file.
     std::filesystem::path neu = pfad_;
     neu += ".neu";

@@ -66,9 +66,18 @@ private:
     std::optional<std::size_t> finde_schluessel(std::size_t sektionszeile,
                                                 const std::string& schluessel) const;
 
+    // One line of the file (UTF-8, without line end) and, for section and key
+    // lines, the name in the form names are compared in.
+    struct Zeile {
+        enum class Art { Sonstige, Sektion, Schluessel } art = Art::Sonstige;
+        std::string name;
+        std::string text;
+    };
+    static Zeile zerlegen(std::string text);
+
     std::filesystem::path pfad_;
     Fehlerausgabe fehler_;
-    mutable std::vector<std::string> zeilen_; // UTF-8, without line ends
+    mutable std::vector<Zeile> zeilen_;
     mutable Stand stand_;
     mutable bool geladen_ = false;
 };
