@@ -8,7 +8,7 @@ namespace tavona {
 namespace {
 
 // Days since 1970-01-01 of a Gregorian date (valid far beyond the diary's range).
-long long tage_seit_1970(int jahr, int monat, int tag) {
+constexpr long long tage_seit_1970(int jahr, int monat, int tag) {
     const long long y = jahr - (monat <= 2 ? 1 : 0);
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const long long yoe = y - era * 400;
@@ -29,7 +29,7 @@ Datum datum_aus_tagen_seit_1970(long long z) {
     return {int(yoe + era * 400 + (monat <= 2 ? 1 : 0)), monat, tag};
 }
 
-const long long kTag0 = tage_seit_1970(1899, 12, 30);
+constexpr long long kTag0 = tage_seit_1970(1899, 12, 30);
 
 // Whole days and milliseconds of the day, the fraction rounded to the millisecond.
 std::pair<long long, long long> zerlegen(double datum) {

@@ -44,6 +44,10 @@ void Tagessatz::setze(int slot, double wert) {
         werte_[slot - 1] = wert;
 }
 
+bool Tagessatz::gesperrt() const {
+    return std::trunc(wert(kSlotSperre)) == kGesperrt;
+}
+
 Datum Tagessatz::datum() const {
     auto ganz = [](double v) {
         return std::isfinite(v) && std::fabs(v) < 1e9 ? int(std::trunc(v)) : 0;

@@ -51,7 +51,8 @@ public:
 
     // The date of slots 251..253, truncated to whole numbers.
     Datum datum() const;
-    bool gesperrt() const { return wert(kSlotSperre) == kGesperrt; }
+    // Locked when the whole part of slot 250 is 999999.
+    bool gesperrt() const;
 
     friend bool operator==(const Tagessatz&, const Tagessatz&) = default;
 

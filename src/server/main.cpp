@@ -1,4 +1,29 @@
-// The data server. Its commands follow with the wire protocol.
-int main() {
-    return 0;
+// The data server of the diary and its admin commands (see --help).
+
+#include "server/befehlszeile.h"
+#include "server/serverbetrieb.h"
+#include "server/verwaltung.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+#include <variant>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    using namespace tavona::server;
+    const auto gelesen = Befehlszeile_lesen(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* fehler = std::get_if<std::string>(&gelesen)) {
+        std::cerr << "tavona-server: " << *fehler << "\n"
+                  << "Hilfe: tavona-server --help\n";
+        return 2;
+    }
+    const auto& z = std::get<Befehlszeile>(gelesen);
+    if (z.hilfe) {
+        std::cout << Hilfetext();
+        return 0;
+    }
+    if (z.befehl.empty())
+        return Server_ausfuehren(z);
+    return Verwaltung_ausfuehren(z, std::cout, std::cerr);
 }

@@ -44,6 +44,14 @@ TEST(Tagessatz, FalscheGroesseUndSlotsAusserhalb) {
     EXPECT_EQ(satz, Tagessatz());
     satz.setze(kSlotJahr, std::nan(""));
     EXPECT_EQ(satz.datum().jahr, 0);
+    for (double sperre : {999999.0, 999999.4}) {
+        satz.setze(kSlotSperre, sperre);
+        EXPECT_TRUE(satz.gesperrt()) << sperre;
+    }
+    for (double sperre : {999998.9, 1000000.0, -999.0}) {
+        satz.setze(kSlotSperre, sperre);
+        EXPECT_FALSE(satz.gesperrt()) << sperre;
+    }
 }
 
 TEST(Tagessatz, FehlwertRegeln) {

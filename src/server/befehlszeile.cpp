@@ -1,0 +1,184 @@
+#include "server/befehlszeile.h"
+
+#include "core/kalender.h"
+#include "core/zahlen.h"
+
+#include <QHostAddress>
+#include <QString>
+
+#include <algorithm>
+
+namespace tavona::server {
+namespace {
+
+struct Verwaltungsbefehl {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::vector<std::string> pflicht; // options the command needs
+    std::vector<std::string> frei;    // options it may take
+};
+
+const std::vector<Verwaltungsbefehl>& befehle() {
+    static const std::vector<Verwaltungsbefehl> liste = {
+        {"anlage-anlegen", {"NAME"}, {}, {"beginn"}},
+        {"anlagen", {}, {}, {}},
+        {"benutzer-anlegen", {"NAME"}, {"stufe", "passwort"}, {}},
+        {"benutzer-passwort", {"NAME"}, {"passwort"}, {}},
+        {"benutzer-loeschen", {"NAME"}, {}, {}},
+        {"benutzer", {}, {}, {}},
+        {"sperren", {}, {"anlage", "bis"}, {}},
+        {"sichern", {"ZIELDATEI"}, {}, {}},
+        {"datei-holen", {"NAME", "ZIEL"}, {"anlage"}, {}},
+        {"datei-ablegen", {"QUELLE"}, {"anlage"}, {}},
+    };
+    return liste;
+}
+
+const Verwaltungsbefehl* befehl_suchen(const std::string& name) {
+    for (const auto& b : befehle())
+        if (name == b.name)
+            return &b;
+    return nullptr;
+}
+
+bool enthaelt(const std::vector<std::string>& liste, const std::string& wert) {
+    return std::find(liste.begin(), liste.end(), wert) != liste.end();
+}
+
+std::optional<std::string> allgemeine_option(Befehlszeile& z, const std::string& name,
+                                             const std::string& wert) {
+    if (name == "daten") {
+        z.daten = wert;
+    } else if (name == "port") {
+        const auto port = Ganzzahl_umwandeln(wert);
+        if (!port || *port < 0 || *port > 65535)
+            return "Ungültiger Port: " + wert + " (0..65535, 0 = frei wählen)";
+        z.port = int(*port);
+    } else if (name == "adresse") {
+        QHostAddress adresse;
+        if (!adresse.setAddress(QString::fromStdString(wert)))
+            return "Ungültige Adresse: " + wert;
+        z.adresse = wert;
+    } else if (name == "heute") {
+        z.heute = Datum_lesen(wert);
+        if (!z.heute)
+            return "Ungültiges Datum bei --heute: " + wert + " (TT.MM.JJJJ)";
+    } else {
+        z.optionen[name] = wert;
+    }
+    return std::nullopt;
+}
+
+// The command's arguments and options as its table entry says.
+std::optional<std::string> befehl_pruefen(const Befehlszeile& z) {
+    if (z.befehl.empty()) {
+        if (!z.optionen.empty())
+            return "Option --" + z.optionen.begin()->first + " gehört zu keinem Befehl.";
+        return std::nullopt;
+    }
+    const Verwaltungsbefehl* b = befehl_suchen(z.befehl);
+    if (!b)
+        return "Unbekannter Befehl: " + z.befehl;
+    if (z.argumente.size() != b->argumente.size()) {
+        std::string form = z.befehl;
+        for (const auto& a : b->argumente)
+            form += " " + a;
+        return "Aufruf: tavona-server --daten DIR " + form;
+    }
+    for (const auto& [name, wert] : z.optionen)
+        if (!enthaelt(b->pflicht, name) && !enthaelt(b->frei, name))
+            return "Option --" + name + " passt nicht zu " + z.befehl + ".";
+    for (const auto& name : b->pflicht)
+        if (!z.optionen.contains(name))
+            return z.befehl + " braucht --" + name + ".";
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string Befehlszeile::option(const std::string& name) const {
+    const auto it = optionen.find(name);
+    return it == optionen.end() ? std::string() : it->second;
+}
+
+std::variant<Befehlszeile, std::string> Befehlszeile_lesen(const std::vector<std::string>& args) {
+    Befehlszeile z;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            z.hilfe = true;
+            continue;
+        }
+        if (!arg.starts_with("--")) {
+            if (z.befehl.empty())
+                z.befehl = arg;
+            else
+                z.argumente.push_back(arg);
+            continue;
+        }
+        std::string name = arg.substr(2);
+        std::string wert;
+        if (const auto gleich = name.find('='); gleich != std::string::npos) {
+            wert = name.substr(gleich + 1);
+            name.resize(gleich);
+        } else if (i + 1 < args.size()) {
+            wert = args[++i];
+        } else {
+            return "Option --" + name + " braucht einen Wert.";
+        }
+        if (auto fehler = allgemeine_option(z, name, wert))
+            return *fehler;
+    }
+    if (z.hilfe)
+        return z;
+    if (z.daten.empty())
+        return std::string("Bitte das Datenverzeichnis mit --daten DIR angeben.");
+    if (auto fehler = befehl_pruefen(z))
+        return *fehler;
+    return z;
+}
+
+std::string Hilfetext() {
+    return R"(tavona-server - Datenserver des Betriebstagebuchs
+
+Aufruf:
+  tavona-server --daten DIR [--port 28160] [--adresse 127.0.0.1]
+      Startet den Datenserver. Alle Daten liegen in der Datenbank tavona.db
+      im Verzeichnis DIR; jede Anfrage wird in DIR/tavona-server.log
+      protokolliert. Ohne --adresse ist der Server nur auf diesem Rechner
+      erreichbar; --adresse 0.0.0.0 öffnet ihn für das Netz. --port 0 wählt
+      einen freien Port. Der belegte Port wird als "Port: N" ausgegeben.
+
+  tavona-server --daten DIR BEFEHL ...
+      Verwaltung; funktioniert auch, während der Server läuft:
+
+  anlage-anlegen NAME [--beginn TT.MM.JJJJ]
+      Neue Anlage mit der nächsten Nummer; das Tagebuch beginnt am
+      angegebenen Tag (Vorgabe: 1. Januar des laufenden Jahres). Gibt die
+      Anlagenkennung aus und trägt die Anlage in SERVER.INI [Multi] ein.
+  anlagen
+      Listet die Anlagen mit ihrem Tagebuchzeitraum.
+  benutzer-anlegen NAME --stufe 1..4 --passwort PW
+  benutzer-passwort NAME --passwort PW
+  benutzer-loeschen NAME
+  benutzer
+      Benutzerverwaltung. Stufe 1 = Systemverwalter, 4 = geringste Rechte.
+      Namen und Kennwörter gelten ohne Unterschied von Groß- und
+      Kleinschreibung.
+  sperren --anlage N --bis TT.MM.JJJJ
+      Sperrt alle Tage der Anlage N bis einschließlich zum angegebenen Tag.
+  sichern ZIELDATEI
+      Schreibt eine vollständige, in sich stimmige Kopie der Datenbank,
+      auch während der Server läuft.
+  datei-holen --anlage N NAME ZIEL
+      Schreibt die Datei NAME der Anlage N (0 = serverweite Dateien wie
+      SERVER.INI und RECHTE.TVW) nach ZIEL.
+  datei-ablegen --anlage N QUELLE
+      Legt die Datei QUELLE unter ihrem Dateinamen bei Anlage N ab.
+
+Testoption:
+  --heute TT.MM.JJJJ   Legt das heutige Datum fest (nur für Tests).
+)";
+}
+
+} // namespace tavona::server

@@ -1,0 +1,38 @@
+#pragma once
+// The command line of tavona-server: without a command it runs the server,
+// with one of the admin commands it works on the data directory and ends.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tavona::server {
+
+inline constexpr int kStandardport = 28160;
+
+struct Befehlszeile {
+    std::filesystem::path daten;
+    int port = kStandardport;
+    std::string adresse = "127.0.0.1";
+    // A fixed "today" (day count) for tests.
+    std::optional<double> heute;
+    bool hilfe = false;
+
+    // Empty: run the server.
+    std::string befehl;
+    std::vector<std::string> argumente;
+    // Options of the command by name without "--" ("stufe", "passwort", ...).
+    std::map<std::string, std::string> optionen;
+
+    std::string option(const std::string& name) const;
+};
+
+// The parsed line, or a German message saying what is wrong with it.
+std::variant<Befehlszeile, std::string> Befehlszeile_lesen(const std::vector<std::string>& args);
+
+std::string Hilfetext();
+
+} // namespace tavona::server

@@ -1,0 +1,71 @@
+#include "server/berichtsbefehle.h"
+
+#include "net/protokoll/befehle.h"
+
+#include <functional>
+
+namespace tavona::server {
+namespace {
+
+using Lesen = std::function<std::optional<std::string>(const Anlage&, const Datum&)>;
+using Ablegen = std::function<void(const Anlage&, const Datum&, std::string_view)>;
+
+// Plant and date are checked the same way for every report record.
+std::optional<Antwort> abgelehnt(Dienste& d, const Anfrage& a, std::optional<Anlage>& anlage) {
+    anlage = Anlage_der_Anfrage(d, a);
+    if (!anlage)
+        return Anlage_fehlt(a);
+    if (!a.datum)
+        return Datum_ungueltig(a);
+    return std::nullopt;
+}
+
+Antwort lesen(Dienste& d, const Anfrage& a, const Lesen& holen) {
+    std::optional<Anlage> anlage;
+    if (auto nein = abgelehnt(d, a, anlage))
+        return *nein;
+    if (auto satz = holen(*anlage, *a.datum))
+        return Antwort::ok(std::move(*satz), a.kopf.sBefehl);
+    return Antwort::ok({}, "KEINE");
+}
+
+Antwort ablegen(Dienste& d, const Anfrage& a, std::size_t groesse, const Ablegen& speichern) {
+    std::optional<Anlage> anlage;
+    if (auto nein = abgelehnt(d, a, anlage))
+        return *nein;
+    if (a.nutzlast.size() != groesse)
+        return Groesse_falsch(a.nutzlast.size(), groesse);
+    speichern(*anlage, *a.datum, a.nutzlast);
+    return Antwort::ok();
+}
+
+} // namespace
+
+Antwort Befehl_RM(Dienste& d, const Anfrage& a) {
+    return lesen(d, a, [&](const Anlage& anlage, const Datum& datum) {
+        return d.berichte.monatsergebnis(anlage.nummer, datum.jahr, datum.monat);
+    });
+}
+
+Antwort Befehl_RJ(Dienste& d, const Anfrage& a) {
+    return lesen(d, a, [&](const Anlage& anlage, const Datum& datum) {
+        return d.berichte.jahresstatistik(anlage.nummer, datum.jahr);
+    });
+}
+
+Antwort Befehl_WM(Dienste& d, const Anfrage& a) {
+    return ablegen(d, a, net::kMonatsergebnisBytes,
+                   [&](const Anlage& anlage, const Datum& datum, std::string_view satz) {
+                       d.berichte.monatsergebnis_ablegen(anlage.nummer, datum.jahr, datum.monat,
+                                                         satz);
+                   });
+}
+
+Antwort Befehl_WJ(Dienste& d, const Anfrage& a) {
+    return ablegen(d, a, net::kJahresstatistikBytes,
+                   [&](const Anlage& anlage, const Datum& datum, std::string_view satz) {
+                       d.berichte.jahresstatistik_ablegen(anlage.nummer, datum.jahr, satz);
+                   });
+}
+
+} // namespace tavona::server

@@ -1,0 +1,88 @@
+#pragma once
+// A thin layer over the SQLite C API: one connection, prepared statements and
+// transactions that roll back unless confirmed. Every failure becomes a
+// `Speicherfehler` with a German text.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tavona::server {
+
+class Speicherfehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Anweisung {
+public:
+    Anweisung(sqlite3* db, std::string_view sql);
+    ~Anweisung();
+    Anweisung(const Anweisung&) = delete;
+    Anweisung& operator=(const Anweisung&) = delete;
+
+    // Parameters are numbered from 1, as in SQLite.
+    Anweisung& binden(int nr, std::int64_t wert);
+    Anweisung& binden_text(int nr, std::string_view text);
+    Anweisung& binden_blob(int nr, std::string_view bytes);
+
+    // True while a row is there.
+    bool schritt();
+    // Runs a statement that returns no rows; afterwards it may be bound again.
+    void ausfuehren();
+
+    std::int64_t ganzzahl(int spalte) const;
+    std::string text(int spalte) const;
+    std::string blob(int spalte) const;
+    bool ist_null(int spalte) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Datenbank {
+public:
+    // Opens (and creates) the file; waits up to `wartezeit_ms` for locks other
+    // connections hold.
+    explicit Datenbank(const std::filesystem::path& datei, int wartezeit_ms = 10000);
+    ~Datenbank();
+    Datenbank(const Datenbank&) = delete;
+    Datenbank& operator=(const Datenbank&) = delete;
+
+    void ausfuehren(std::string_view sql);
+    Anweisung anweisung(std::string_view sql) { return Anweisung(db_, sql); }
+    // A single whole number, or nothing for no row or NULL.
+    std::optional<std::int64_t> ganzzahl(std::string_view sql);
+
+private:
+    friend class Transaktion;
+    sqlite3* db_ = nullptr;
+    int tiefe_ = 0; // nesting of open transactions
+};
+
+// The outermost transaction takes the write lock at once (BEGIN IMMEDIATE),
+// so that it never fails half-way for a lock; inner ones are savepoints.
+class Transaktion {
+public:
+    explicit Transaktion(Datenbank& db);
+    ~Transaktion();
+    Transaktion(const Transaktion&) = delete;
+    Transaktion& operator=(const Transaktion&) = delete;
+
+    // Commits; the data is on disk when this returns.
+    void bestaetigen();
+
+private:
+    Datenbank& db_;
+    std::string name_;
+    bool offen_ = true;
+};
+
+} // namespace tavona::server

@@ -1,0 +1,51 @@
+#pragma once
+// The TCP side of the server: accepts workstations, hands their requests to
+// the command handling, tells every workstation what changed ("XX"), and
+// keeps the diaries running up to today as the days pass.
+
+#include <QObject>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <string>
+
+class QHostAddress;
+
+namespace tavona {
+class Uhr;
+}
+
+namespace tavona::server {
+
+class Anfragenprotokoll;
+class Befehlsverarbeitung;
+class Tagebuch;
+
+class Datenserver : public QObject {
+    Q_OBJECT
+public:
+    Datenserver(Befehlsverarbeitung& verarbeitung, Tagebuch& tagebuch, const Uhr& uhr,
+                Anfragenprotokoll& protokoll, QObject* eltern = nullptr);
+
+    // False when the address cannot be bound; `fehlertext()` says why.
+    bool starten(const QHostAddress& adresse, quint16 port);
+    quint16 port() const { return server_.serverPort(); }
+    QString fehlertext() const { return server_.errorString(); }
+
+    // Creates the empty days up to today and announces "DATE" for every plant
+    // whose diary grew. Runs every minute.
+    void tageswechsel_pruefen();
+
+private:
+    void annehmen();
+    void mitteilen(const std::string& nachricht);
+
+    Befehlsverarbeitung& verarbeitung_;
+    Tagebuch& tagebuch_;
+    const Uhr& uhr_;
+    Anfragenprotokoll& protokoll_;
+    QTcpServer server_;
+    QTimer tageswechsel_;
+};
+
+} // namespace tavona::server

@@ -1,0 +1,78 @@
+#include "server/serverbetrieb.h"
+
+#include "core/uhr.h"
+#include "server/anfragenprotokoll.h"
+#include "server/befehlsverarbeitung.h"
+#include "server/datenserver.h"
+#include "server/lokale_kennung.h"
+#include "server/speicher.h"
+#include "server/verzeichnissperre.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+namespace tavona::server {
+namespace {
+
+// A fixed "today" runs at noon of that day.
+std::unique_ptr<Uhr> uhr(const Befehlszeile& z) {
+    if (z.heute)
+        return std::make_unique<FesteUhr>(std::floor(*z.heute) + 0.5);
+    return std::make_unique<Systemuhr>();
+}
+
+int abbrechen(const std::string& text) {
+    std::cerr << "tavona-server: " << text << "\n";
+    return 1;
+}
+
+} // namespace
+
+int Server_ausfuehren(const Befehlszeile& z) {
+    std::error_code ec;
+    std::filesystem::create_directories(z.daten, ec);
+    if (ec)
+        return abbrechen("Das Datenverzeichnis " + z.daten.string() +
+                         " lässt sich nicht anlegen: " + ec.message());
+    try {
+        const auto sperre = Verzeichnissperre::nehmen(z.daten);
+        if (!sperre)
+            return abbrechen("Für das Datenverzeichnis " + z.daten.string() +
+                             " läuft schon ein Datenserver.");
+        auto db = Speicher_oeffnen(z.daten);
+        Tagebuch tagebuch(*db);
+        Dateiablage dateien(*db);
+        Berichtsablage berichte(*db);
+        Benutzerverwaltung benutzer(*db);
+        Befehlsverarbeitung verarbeitung({tagebuch, dateien, berichte, benutzer});
+        Anfragenprotokoll protokoll(z.daten);
+        const auto jetzt = uhr(z);
+
+        // The name first: whoever reads the port may look for it at once.
+        QObject kennung;
+        if (!Lokale_Kennung_halten(&kennung)) {
+            const std::string hinweis = std::string(kLokaleKennung) +
+                                        " gehört schon einem anderen Datenserver auf diesem "
+                                        "Rechner; dieser läuft trotzdem.";
+            std::cerr << "tavona-server: " << hinweis << "\n";
+            protokoll.schreiben(hinweis);
+        }
+        Datenserver server(verarbeitung, tagebuch, *jetzt, protokoll);
+        server.tageswechsel_pruefen();
+        if (!server.starten(QHostAddress(QString::fromStdString(z.adresse)), quint16(z.port)))
+            return abbrechen("Port " + std::to_string(z.port) + " an " + z.adresse +
+                             " ist nicht verfügbar: " + server.fehlertext().toStdString());
+        std::cout << "Port: " << server.port() << std::endl;
+        protokoll.schreiben("Datenserver gestartet: " + z.adresse + ":" +
+                            std::to_string(server.port()) + ", Daten " + z.daten.string());
+        return QCoreApplication::exec();
+    } catch (const std::exception& e) {
+        return abbrechen(e.what());
+    }
+}
+
+} // namespace tavona::server

@@ -1,0 +1,143 @@
+#include "server/tagebuch.h"
+
+#include "core/kalender.h"
+
+#include <cmath>
+
+namespace tavona::server {
+namespace {
+
+constexpr const char* kAnlagenSpalten = "SELECT nummer, name, beginn, ende FROM anlagen ";
+
+Anlage anlage_aus(const Anweisung& a) {
+    return {int(a.ganzzahl(0)), a.text(1), a.ganzzahl(2), a.ganzzahl(3)};
+}
+
+} // namespace
+
+std::vector<Anlage> Tagebuch::anlagen() {
+    auto a = db_.anweisung(std::string(kAnlagenSpalten) + "ORDER BY nummer");
+    std::vector<Anlage> liste;
+    while (a.schritt())
+        liste.push_back(anlage_aus(a));
+    return liste;
+}
+
+std::optional<Anlage> Tagebuch::anlage(int nummer) {
+    auto a = db_.anweisung(std::string(kAnlagenSpalten) + "WHERE nummer = ?1");
+    a.binden(1, nummer);
+    if (!a.schritt())
+        return std::nullopt;
+    return anlage_aus(a);
+}
+
+Anlage Tagebuch::anlegen(std::string_view name, std::int64_t beginn, std::int64_t heute) {
+    Transaktion t(db_);
+    const int nummer = int(db_.ganzzahl("SELECT MAX(nummer) FROM anlagen").value_or(0) + 1);
+    db_.anweisung("INSERT INTO anlagen (nummer, name, beginn, ende) VALUES (?1, ?2, ?3, ?4)")
+        .binden(1, nummer)
+        .binden_text(2, name)
+        .binden(3, beginn)
+        .binden(4, beginn - 1)
+        .ausfuehren();
+    Anlage neu{nummer, std::string(name), beginn, beginn - 1};
+    verlaengern(neu, heute);
+    t.bestaetigen();
+    return *anlage(nummer);
+}
+
+std::vector<int> Tagebuch::fortschreiben(std::int64_t heute) {
+    std::vector<int> gewachsen;
+    for (const Anlage& a : anlagen()) {
+        if (a.ende >= heute)
+            continue; // most minutes: nothing to do, no write lock taken
+        Transaktion t(db_);
+        // Read again inside the transaction: an admin command may have moved it.
+        const auto aktuell = anlage(a.nummer);
+        if (aktuell && verlaengern(*aktuell, heute))
+            gewachsen.push_back(a.nummer);
+        t.bestaetigen();
+    }
+    return gewachsen;
+}
+
+bool Tagebuch::verlaengern(const Anlage& a, std::int64_t heute) {
+    if (a.ende >= heute)
+        return false;
+    auto einfuegen =
+        db_.anweisung("INSERT OR IGNORE INTO tage (anlage, datum, satz) VALUES (?1, ?2, ?3)");
+    for (std::int64_t tag = a.ende + 1; tag <= heute; ++tag) {
+        einfuegen.binden(1, a.nummer)
+            .binden(2, tag)
+            .binden_blob(3, Tagessatz::leer(Datum_dekodieren(double(tag))).schreiben())
+            .ausfuehren();
+    }
+    db_.anweisung("UPDATE anlagen SET ende = ?1 WHERE nummer = ?2")
+        .binden(1, heute)
+        .binden(2, a.nummer)
+        .ausfuehren();
+    return true;
+}
+
+std::optional<std::string> Tagebuch::tag(int anlage, std::int64_t tag) {
+    auto a = db_.anweisung("SELECT satz FROM tage WHERE anlage = ?1 AND datum = ?2");
+    a.binden(1, anlage).binden(2, tag);
+    if (!a.schritt())
+        return std::nullopt;
+    return a.blob(0);
+}
+
+Tagebuch::Ergebnis Tagebuch::schreiben(int anlage, std::int64_t tag, const Tagessatz& satz) {
+    Transaktion t(db_);
+    const auto a = this->anlage(anlage);
+    if (!a)
+        return Ergebnis::KeineAnlage;
+    if (!a->enthaelt(tag))
+        return Ergebnis::AusserhalbFenster;
+    const auto gespeichert = Tagessatz::lesen(this->tag(anlage, tag).value_or(""));
+    if (gespeichert && gespeichert->gesperrt())
+        return Ergebnis::Gesperrt;
+    db_.anweisung("UPDATE tage SET satz = ?1 WHERE anlage = ?2 AND datum = ?3")
+        .binden_blob(1, satz.schreiben())
+        .binden(2, anlage)
+        .binden(3, tag)
+        .ausfuehren();
+    t.bestaetigen();
+    return Ergebnis::Geschrieben;
+}
+
+std::string Tagebuch::monat(int anlage, int jahr, int monat) {
+    const auto erster = std::int64_t(Datum_kodieren(jahr, monat, 1));
+    const auto letzter = erster + Tage_im_Monat(monat, jahr) - 1;
+    auto a = db_.anweisung("SELECT t.satz FROM tage t JOIN anlagen a ON a.nummer = t.anlage "
+                           "WHERE t.anlage = ?1 AND t.datum BETWEEN ?2 AND ?3 "
+                           "AND t.datum BETWEEN a.beginn AND a.ende ORDER BY t.datum");
+    a.binden(1, anlage).binden(2, erster).binden(3, letzter);
+    std::string datei;
+    while (a.schritt())
+        datei += a.blob(0);
+    return datei;
+}
+
+int Tagebuch::sperren(int anlage, std::int64_t bis) {
+    Transaktion t(db_);
+    std::vector<std::pair<std::int64_t, Tagessatz>> offen;
+    auto lesen = db_.anweisung("SELECT t.datum, t.satz FROM tage t JOIN anlagen a "
+                               "ON a.nummer = t.anlage WHERE t.anlage = ?1 AND t.datum <= ?2 "
+                               "AND t.datum BETWEEN a.beginn AND a.ende");
+    lesen.binden(1, anlage).binden(2, bis);
+    while (lesen.schritt()) {
+        const auto satz = Tagessatz::lesen(lesen.blob(1));
+        if (satz && !satz->gesperrt())
+            offen.emplace_back(lesen.ganzzahl(0), *satz);
+    }
+    auto schreiben = db_.anweisung("UPDATE tage SET satz = ?1 WHERE anlage = ?2 AND datum = ?3");
+    for (auto& [tag, satz] : offen) {
+        satz.setze(kSlotSperre, kGesperrt);
+        schreiben.binden_blob(1, satz.schreiben()).binden(2, anlage).binden(3, tag).ausfuehren();
+    }
+    t.bestaetigen();
+    return int(offen.size());
+}
+
+} // namespace tavona::server

@@ -1,0 +1,82 @@
+#include "server/verbindung.h"
+
+#include "server/anfragenprotokoll.h"
+#include "server/befehlsverarbeitung.h"
+
+#include <QTcpSocket>
+
+namespace tavona::server {
+namespace {
+
+constexpr qint64 kLesestueck = 64 * 1024;
+// Unsent reply bytes above which the connection's requests wait.
+constexpr qint64 kMaxUnversendet = 1024 * 1024;
+
+} // namespace
+
+Verbindung::Verbindung(QTcpSocket* socket, Befehlsverarbeitung& verarbeitung,
+                       Anfragenprotokoll& protokoll, QObject* eltern)
+    : QObject(eltern), socket_(socket), verarbeitung_(verarbeitung), protokoll_(protokoll),
+      leser_(net::kMaxAnfrageNutzlast),
+      gegenstelle_(socket->peerAddress().toString().toStdString() + ":" +
+                   std::to_string(socket->peerPort())) {
+    socket_->setParent(this);
+    socket_->setReadBufferSize(kLesestueck);
+    connect(socket_, &QTcpSocket::readyRead, this, &Verbindung::weiterlesen);
+    connect(socket_, &QTcpSocket::bytesWritten, this, &Verbindung::weiterlesen);
+    connect(socket_, &QTcpSocket::disconnected, this, [this] {
+        protokoll_.schreiben(gegenstelle_ + "  getrennt");
+        deleteLater();
+    });
+    protokoll_.schreiben(gegenstelle_ + "  verbunden");
+}
+
+void Verbindung::senden(const std::string& nachricht) {
+    if (socket_->state() == QAbstractSocket::ConnectedState)
+        socket_->write(nachricht.data(), qint64(nachricht.size()));
+}
+
+void Verbindung::weiterlesen() {
+    // A signal from within a reply must not start on the next request.
+    if (in_arbeit_)
+        return;
+    in_arbeit_ = true;
+    lesen_und_beantworten();
+    in_arbeit_ = false;
+}
+
+void Verbindung::lesen_und_beantworten() {
+    while (socket_->state() == QAbstractSocket::ConnectedState &&
+           socket_->bytesToWrite() < kMaxUnversendet) {
+        if (leser_.hat_nachricht()) {
+            beantworten(leser_.naechste());
+            continue;
+        }
+        const QByteArray stueck = socket_->read(kLesestueck);
+        if (stueck.isEmpty())
+            return;
+        const auto fehler = leser_.einlesen(std::string_view(stueck.constData(), stueck.size()));
+        if (fehler != net::Nachrichtenleser::Fehler::Keiner)
+            return rahmenfehler(fehler);
+    }
+}
+
+void Verbindung::beantworten(const net::Nachricht& anfrage) {
+    const Antwort antwort = verarbeitung_.bearbeiten(anfrage);
+    senden(Antwort_bauen(anfrage.kopf, antwort));
+    protokoll_.schreiben(
+        Anfragezeile(gegenstelle_, anfrage.kopf, anfrage.nutzlast.size(), antwort));
+    if (antwort.mitteilung)
+        emit mitteilung(
+            Mitteilung_bauen(*antwort.mitteilung, anfrage.kopf.sAnlage, anfrage.kopf.sDatum));
+}
+
+void Verbindung::rahmenfehler(net::Nachrichtenleser::Fehler fehler) {
+    const char* grund = fehler == net::Nachrichtenleser::Fehler::Marken
+                            ? "falsche Kennungen im Nachrichtenkopf"
+                            : "angekündigte Länge über der Grenze";
+    protokoll_.schreiben(gegenstelle_ + "  Verbindung getrennt: " + grund);
+    socket_->abort();
+}
+
+} // namespace tavona::server

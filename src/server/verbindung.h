@@ -1,0 +1,48 @@
+#pragma once
+// One workstation's connection: bytes in any pieces go through the message
+// reader, each complete request gets its reply in order. A frame the reader
+// cannot follow (wrong markers, a length over the limit) ends the connection.
+// While much of the replies is still unsent, no further request is read, so
+// a workstation that does not read cannot make the server hoard memory.
+
+#include "net/protokoll/nachrichtenleser.h"
+
+#include <QObject>
+
+#include <string>
+
+class QTcpSocket;
+
+namespace tavona::server {
+
+class Anfragenprotokoll;
+class Befehlsverarbeitung;
+
+class Verbindung : public QObject {
+    Q_OBJECT
+public:
+    Verbindung(QTcpSocket* socket, Befehlsverarbeitung& verarbeitung, Anfragenprotokoll& protokoll,
+               QObject* eltern);
+
+    // Sends a notification unless the connection is closing.
+    void senden(const std::string& nachricht);
+
+signals:
+    // A request changed something every workstation must hear of.
+    void mitteilung(const std::string& nachricht);
+
+private:
+    void weiterlesen();
+    void lesen_und_beantworten();
+    void beantworten(const net::Nachricht& anfrage);
+    void rahmenfehler(net::Nachrichtenleser::Fehler fehler);
+
+    QTcpSocket* socket_;
+    Befehlsverarbeitung& verarbeitung_;
+    Anfragenprotokoll& protokoll_;
+    net::Nachrichtenleser leser_;
+    std::string gegenstelle_;
+    bool in_arbeit_ = false;
+};
+
+} // namespace tavona::server

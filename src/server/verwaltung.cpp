@@ -1,0 +1,233 @@
+#include "server/verwaltung.h"
+
+#include "core/kalender.h"
+#include "core/server_ini.h"
+#include "core/uhr.h"
+#include "core/win1252.h"
+#include "core/zahlen.h"
+#include "net/protokoll/tcp_header.h"
+#include "server/anfragenprotokoll.h"
+#include "server/benutzerverwaltung.h"
+#include "server/dateiablage.h"
+#include "server/ini_text.h"
+#include "server/namen.h"
+#include "server/speicher.h"
+#include "server/tagebuch.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace tavona::server {
+namespace {
+
+// A refusal of the command, said to the administrator as it stands.
+class Abgelehnt : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr std::size_t kMaxNamenslaenge = 40; // the user name travels in `sText`
+constexpr std::size_t kMinKennwort = 2;
+constexpr std::size_t kMaxKennwort = 255;
+constexpr int kFruehestesJahr = 1900;
+
+struct Umgebung {
+    const Befehlszeile& z;
+    Datenbank& db;
+    std::ostream& aus;
+    std::int64_t heute;
+};
+
+std::int64_t datum(const std::string& text, const char* option) {
+    const auto d = Datum_lesen(text);
+    if (!d)
+        throw Abgelehnt("Ungültiges Datum bei --" + std::string(option) + ": " + text +
+                        " (TT.MM.JJJJ)");
+    return std::int64_t(std::floor(*d));
+}
+
+bool hat_Steuerzeichen(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+int anlagennummer(Umgebung& u, bool serverweit_erlaubt) {
+    const auto n = Ganzzahl_umwandeln(u.z.option("anlage"));
+    if (n && serverweit_erlaubt && *n == 0)
+        return 0;
+    if (!n || *n < 1 || !Tagebuch(u.db).anlage(int(*n)))
+        throw Abgelehnt("Die Anlage " + u.z.option("anlage") + " gibt es nicht.");
+    return int(*n);
+}
+
+std::string benutzername(const std::string& name) {
+    if (name.empty() || hat_Steuerzeichen(name) ||
+        utf8_nach_win1252(name).size() > kMaxNamenslaenge)
+        throw Abgelehnt("Ungültiger Benutzername (1 bis 40 Zeichen, keine Steuerzeichen).");
+    return Grossschreibung(name);
+}
+
+std::string kennwort(const Befehlszeile& z) {
+    const std::string kennwort = utf8_nach_win1252(z.option("passwort"));
+    if (kennwort.size() < kMinKennwort || kennwort.size() > kMaxKennwort)
+        throw Abgelehnt("Das Kennwort muß 2 bis 255 Zeichen lang sein.");
+    return kennwort;
+}
+
+void anlage_anlegen(Umgebung& u) {
+    const std::string& name = u.z.argumente[0];
+    if (name.empty() || hat_Steuerzeichen(name))
+        throw Abgelehnt("Ungültiger Anlagenname.");
+    const Datum jetzt = Datum_dekodieren(double(u.heute));
+    const std::int64_t beginn = u.z.optionen.contains("beginn")
+                                    ? datum(u.z.option("beginn"), "beginn")
+                                    : std::int64_t(Datum_kodieren(jetzt.jahr, 1, 1));
+    if (beginn > u.heute)
+        throw Abgelehnt("Der Beginn des Tagebuchs liegt nach dem heutigen Tag.");
+    // A typing slip such as 1024 would otherwise fill the disk with empty days.
+    if (beginn < std::int64_t(Datum_kodieren(kFruehestesJahr, 1, 1)))
+        throw Abgelehnt("Der Beginn des Tagebuchs liegt vor " + std::to_string(kFruehestesJahr) +
+                        ".");
+    Tagebuch tagebuch(u.db);
+    Dateiablage dateien(u.db);
+    Transaktion t(u.db);
+    if (tagebuch.anlagen().size() >= std::size_t(server_ini::kMaxAnlagen))
+        throw Abgelehnt("Es gibt schon " + std::to_string(server_ini::kMaxAnlagen) + " Anlagen.");
+    const Anlage anlage = tagebuch.anlegen(name, beginn, u.heute);
+    IniText ini(dateien.lesen(0, "SERVER.INI").value_or(""));
+    ini.setzen("Multi", "Anlage" + std::to_string(anlage.nummer), name);
+    dateien.ablegen(0, "SERVER.INI", ini.inhalt());
+    t.bestaetigen();
+    u.aus << Anlagenkennung(anlage.nummer) << "\n";
+}
+
+void anlagen(Umgebung& u) {
+    for (const Anlage& a : Tagebuch(u.db).anlagen())
+        u.aus << Anlagenkennung(a.nummer) << "  " << Datum_formatieren(double(a.beginn)) << " - "
+              << Datum_formatieren(double(a.ende)) << "  " << a.satzzahl() << " Tage  " << a.name
+              << "\n";
+}
+
+void benutzer_anlegen(Umgebung& u) {
+    const std::string name = benutzername(u.z.argumente[0]);
+    const auto stufe = Ganzzahl_umwandeln(u.z.option("stufe"));
+    if (!stufe || *stufe < 1 || *stufe > 4)
+        throw Abgelehnt("Die Stufe muß 1, 2, 3 oder 4 sein.");
+    if (!Benutzerverwaltung(u.db).anlegen(name, kennwort(u.z), int(*stufe)))
+        throw Abgelehnt("Den Benutzer " + name + " gibt es schon.");
+    u.aus << "Benutzer " << name << " mit Stufe " << *stufe << " angelegt.\n";
+}
+
+void benutzer_passwort(Umgebung& u) {
+    const std::string name = benutzername(u.z.argumente[0]);
+    if (!Benutzerverwaltung(u.db).kennwort_setzen(name, kennwort(u.z)))
+        throw Abgelehnt("Den Benutzer " + name + " gibt es nicht.");
+    u.aus << "Kennwort von " << name << " geändert.\n";
+}
+
+void benutzer_loeschen(Umgebung& u) {
+    const std::string name = Grossschreibung(u.z.argumente[0]);
+    if (!Benutzerverwaltung(u.db).loeschen(name))
+        throw Abgelehnt("Den Benutzer " + name + " gibt es nicht.");
+    u.aus << "Benutzer " << name << " gelöscht.\n";
+}
+
+void benutzer(Umgebung& u) {
+    for (const Benutzer& b : Benutzerverwaltung(u.db).alle())
+        u.aus << b.name << "  Stufe " << b.stufe << "\n";
+}
+
+void sperren(Umgebung& u) {
+    const int anlage = anlagennummer(u, false);
+    const std::int64_t bis = datum(u.z.option("bis"), "bis");
+    const int neu = Tagebuch(u.db).sperren(anlage, bis);
+    u.aus << neu << " Tage von " << Anlagenkennung(anlage) << " bis "
+          << Datum_formatieren(double(bis)) << " gesperrt.\n";
+}
+
+void sichern(Umgebung& u) {
+    const std::filesystem::path ziel = u.z.argumente[0];
+    if (std::filesystem::exists(ziel))
+        throw Abgelehnt("Die Zieldatei " + ziel.string() + " gibt es schon.");
+    // One read transaction: a copy of one moment, while the server goes on writing.
+    u.db.anweisung("VACUUM INTO ?1").binden_text(1, ziel.string()).ausfuehren();
+    u.aus << "Sicherung nach " << ziel.string() << " geschrieben.\n";
+}
+
+void datei_holen(Umgebung& u) {
+    const int anlage = anlagennummer(u, true);
+    const std::string& name = u.z.argumente[0];
+    const auto inhalt = Dateiablage(u.db).lesen(anlage, name);
+    if (!inhalt)
+        throw Abgelehnt("Die Datei " + name + " gibt es bei " + Anlagenkennung(anlage) + " nicht.");
+    std::ofstream aus(u.z.argumente[1], std::ios::binary | std::ios::trunc);
+    aus << *inhalt;
+    aus.flush();
+    if (!aus)
+        throw Abgelehnt("Die Datei " + u.z.argumente[1] + " lässt sich nicht schreiben.");
+    u.aus << name << " (" << inhalt->size() << " Bytes) nach " << u.z.argumente[1]
+          << " geschrieben.\n";
+}
+
+void datei_ablegen(Umgebung& u) {
+    const int anlage = anlagennummer(u, true);
+    const std::filesystem::path quelle = u.z.argumente[0];
+    const std::string name = quelle.filename().string();
+    if (!Dateiname_gueltig(utf8_nach_win1252(name)) || utf8_nach_win1252(name).size() > 40)
+        throw Abgelehnt("Ungültiger Dateiname: " + name + " (höchstens 40 Zeichen).");
+    std::ifstream ein(quelle, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << ein.rdbuf();
+    if (!ein)
+        throw Abgelehnt("Die Datei " + quelle.string() + " lässt sich nicht lesen.");
+    if (inhalt.str().size() > net::kMaxAntwortNutzlast)
+        throw Abgelehnt("Die Datei ist größer als " + std::to_string(net::kMaxAntwortNutzlast) +
+                        " Bytes und ließe sich nicht übertragen.");
+    Dateiablage(u.db).ablegen(anlage, name, inhalt.str());
+    u.aus << name << " (" << inhalt.str().size() << " Bytes) bei " << Anlagenkennung(anlage)
+          << " abgelegt.\n";
+}
+
+const std::map<std::string, std::function<void(Umgebung&)>>& ausfuehrungen() {
+    static const std::map<std::string, std::function<void(Umgebung&)>> tabelle = {
+        {"anlage-anlegen", anlage_anlegen},
+        {"anlagen", anlagen},
+        {"benutzer-anlegen", benutzer_anlegen},
+        {"benutzer-passwort", benutzer_passwort},
+        {"benutzer-loeschen", benutzer_loeschen},
+        {"benutzer", benutzer},
+        {"sperren", sperren},
+        {"sichern", sichern},
+        {"datei-holen", datei_holen},
+        {"datei-ablegen", datei_ablegen},
+    };
+    return tabelle;
+}
+
+} // namespace
+
+int Verwaltung_ausfuehren(const Befehlszeile& z, std::ostream& aus, std::ostream& fehler) {
+    try {
+        std::filesystem::create_directories(z.daten);
+        auto db = Speicher_oeffnen(z.daten);
+        const double heute = z.heute ? *z.heute : Systemuhr().heute();
+        std::ostringstream ausgabe;
+        Umgebung u{z, *db, ausgabe, std::int64_t(std::floor(heute))};
+        ausfuehrungen().at(z.befehl)(u);
+        aus << ausgabe.str();
+        // Arguments only: a password is an option and stays out of the log.
+        std::string zeile = "Verwaltung: " + z.befehl;
+        for (const auto& a : z.argumente)
+            zeile += " " + a;
+        Anfragenprotokoll(z.daten).schreiben(zeile);
+        return 0;
+    } catch (const std::exception& e) {
+        // Refusals and storage failures alike: nothing was changed.
+        fehler << "Fehler: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace tavona::server
