@@ -1,28 +1,45 @@
-// The workstation client. Until the main window exists it only tells where its
-// files would live and what it would start.
+// The workstation client: creates the log, the message window and the main
+// window (whose creation runs the start-up), then runs the event loop.
 
+#include "app/anwendung.h"
+#include "app/hauptfenster.h"
 #include "core/dateien.h"
-#include "core/tavona_ini.h"
+#include "core/ui/meldungen_fenster.h"
+#include "core/ui/qt_dialoge.h"
 
+#include <QApplication>
+#include <QCommandLineParser>
 #include <iostream>
-#include <optional>
-#include <string>
 
 int main(int argc, char** argv) {
-    std::optional<std::string> verzeichnis;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--verzeichnis")
-            verzeichnis = argv[i + 1];
-    const auto programmverzeichnis = tavona::Programmverzeichnis_bestimmen(verzeichnis);
+    QApplication programm(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("TAVONA-Betriebstagebuch Version 8"));
+
+    QCommandLineParser optionen;
+    optionen.setApplicationDescription(QStringLiteral("TAVONA - Betriebstagebuch für Kläranlagen"));
+    optionen.addHelpOption();
+    const QCommandLineOption verzeichnis(QStringLiteral("verzeichnis"),
+                                         QStringLiteral("Programmverzeichnis (Arbeitskopien, "
+                                                        "TAVONA.INI, Protokoll)."),
+                                         QStringLiteral("DIR"));
+    optionen.addOption(verzeichnis);
+    optionen.process(programm);
+
+    std::optional<std::string> vorgabe;
+    if (optionen.isSet(verzeichnis))
+        vorgabe = optionen.value(verzeichnis).toStdString();
+    const auto programmverzeichnis = tavona::Programmverzeichnis_bestimmen(vorgabe);
     if (!programmverzeichnis) {
         std::cerr << "Kein beschreibbares Programmverzeichnis gefunden.\n";
         return 1;
     }
-    tavona::Einstellungsdatei ini(*programmverzeichnis / "TAVONA.INI");
-    std::cout << "TAVONA - Betriebstagebuch für Kläranlagen\n"
-              << "Programmverzeichnis: " << programmverzeichnis->string() << "\n"
-              << "Datenserver: " << ini.lies(tavona::tavona_ini::Server) << ":"
-              << ini.lies(tavona::tavona_ini::Port) << "\n"
-              << "Das Hauptfenster folgt; es würde jetzt gestartet.\n";
-    return 0;
+
+    tavona::QtDialoge dialoge;
+    tavona::app::Anwendung anwendung(*programmverzeichnis, dialoge);
+    tavona::TFo_Meldungen meldungen(anwendung.protokoll);
+    tavona::app::TForm1 hauptfenster(anwendung, meldungen);
+    if (!hauptfenster.FormCreate())
+        return 1;
+    hauptfenster.show();
+    return programm.exec();
 }

@@ -1,5 +1,6 @@
 #include "core/ini_datei.h"
 
+#include "core/grossbuchstaben.h"
 #include "core/win1252.h"
 #include "core/zahlen.h"
 
@@ -17,24 +18,6 @@ std::string trimmen(const std::string& s) {
         return {};
     const auto ende = s.find_last_not_of(" \t");
     return s.substr(anfang, ende - anfang + 1);
-}
-
-// Upper case of a Windows-1252 byte, as the Windows profile functions compare.
-unsigned char gross(unsigned char b) {
-    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
-        return b - 0x20;
-    switch (b) {
-    case 0x9A:
-        return 0x8A;
-    case 0x9C:
-        return 0x8C;
-    case 0x9E:
-        return 0x8E;
-    case 0xFF:
-        return 0x9F;
-    default:
-        return b;
-    }
 }
 
 std::optional<std::string> sektionsname(const std::string& zeile) {
@@ -56,10 +39,7 @@ std::optional<std::string> schluesselname(const std::string& zeile) {
 
 // The name in the form names are compared in: Windows-1252, upper case.
 std::string gefaltet(const std::string& name) {
-    std::string bytes = utf8_nach_win1252(name);
-    for (char& c : bytes)
-        c = char(gross(static_cast<unsigned char>(c)));
-    return bytes;
+    return Grossbuchstaben_1252(utf8_nach_win1252(name));
 }
 
 } // namespace

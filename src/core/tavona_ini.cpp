@@ -22,6 +22,10 @@ TextSchluessel Serverpfad(const std::filesystem::path& programmverzeichnis) {
     return {"TCP/IP", "Serverpfad", (programmverzeichnis / "tavona-server").string()};
 }
 
+TextSchluessel Serverdaten(const std::filesystem::path& programmverzeichnis) {
+    return {"TCP/IP", "Serverdaten", (programmverzeichnis / "serverdaten").string()};
+}
+
 int ListboxZeilen_lesen(Einstellungsdatei& ini) {
     long long zeilen = ini.lies(ListboxZeilen);
     if (zeilen <= 0) {

@@ -38,6 +38,8 @@ inline const TextSchluessel Server{"TCP/IP", "Server", "localhost"};
 inline const GanzSchluessel Port{"TCP/IP", "Port", 28160};
 // The local data server: tavona-server beside the client.
 TextSchluessel Serverpfad(const std::filesystem::path& programmverzeichnis);
+// The data folder a local server started by the client uses.
+TextSchluessel Serverdaten(const std::filesystem::path& programmverzeichnis);
 inline const GanzSchluessel TimeOut{"TCP/IP", "TimeOut", 20};
 inline const GanzSchluessel Aktualisierung{"TCP/IP", "Aktualisierung", 0};
 

@@ -19,24 +19,40 @@ Antwort keine_Datenquelle(Dienste&, const Anfrage&) {
 struct Eintrag {
     std::string_view code;
     Bearbeiter bearbeiter;
+    // Reads only: runs in one read transaction.
+    bool lesend;
 };
+
+constexpr bool liest = true;
+constexpr bool schreibt = false; // a log-on may change the password
 
 constexpr Eintrag kBefehle[] = {
-    {"CA", Befehl_CA},         {"DI", Befehl_DI},         {"DR", Tag_lesen},
-    {"HR", Tag_lesen},         {"DW", Tag_schreiben},     {"DZ", Tag_schreiben},
-    {"PP", Befehl_PP},         {"CN", Befehl_CN},         {"CG", Befehl_CG},
-    {"CJ", Befehl_CJ},         {"C1", Befehl_C1},         {"C2", Befehl_C2},
-    {"CX", Befehl_CX},         {"WX", Datei_ablegen},     {"RB", Befehl_RB},
-    {"WB", Datei_ablegen},     {"RX", Befehl_RX},         {"RJ", Befehl_RJ},
-    {"WJ", Befehl_WJ},         {"RM", Befehl_RM},         {"WM", Befehl_WM},
-    {"DE", keine_Datenquelle}, {"DK", keine_Datenquelle},
+    {"CA", Befehl_CA, liest},         {"DI", Befehl_DI, liest},
+    {"DR", Tag_lesen, liest},         {"HR", Tag_lesen, liest},
+    {"DW", Tag_schreiben, schreibt},  {"DZ", Tag_schreiben, schreibt},
+    {"PP", Befehl_PP, schreibt},      {"CN", Befehl_CN, liest},
+    {"CG", Befehl_CG, liest},         {"CJ", Befehl_CJ, liest},
+    {"C1", Befehl_C1, liest},         {"C2", Befehl_C2, liest},
+    {"CX", Befehl_CX, liest},         {"WX", Datei_ablegen, schreibt},
+    {"RB", Befehl_RB, liest},         {"WB", Datei_ablegen, schreibt},
+    {"RX", Befehl_RX, liest},         {"RJ", Befehl_RJ, liest},
+    {"WJ", Befehl_WJ, schreibt},      {"RM", Befehl_RM, liest},
+    {"WM", Befehl_WM, schreibt},      {"DE", keine_Datenquelle, liest},
+    {"DK", keine_Datenquelle, liest},
 };
 
-Bearbeiter suchen(std::string_view code) {
+const Eintrag* suchen(std::string_view code) {
     for (const auto& e : kBefehle)
         if (e.code == code)
-            return e.bearbeiter;
+            return &e;
     return nullptr;
+}
+
+Antwort ausfuehren(const Eintrag& e, Datenbank& db, Dienste& dienste, const Anfrage& anfrage) {
+    if (!e.lesend)
+        return e.bearbeiter(dienste, anfrage);
+    Lesetransaktion t(db);
+    return e.bearbeiter(dienste, anfrage);
 }
 
 } // namespace
@@ -44,11 +60,11 @@ Bearbeiter suchen(std::string_view code) {
 Antwort Befehlsverarbeitung::bearbeiten(const net::Nachricht& anfrage) {
     if (!net::Pruefsumme_passt(net::Bytesumme(anfrage.nutzlast), anfrage.kopf.CheckSum))
         return Antwort::fehler("Checksumme der Anfrage falsch !");
-    const Bearbeiter bearbeiter = suchen(anfrage.kopf.sBefehl);
-    if (!bearbeiter)
+    const Eintrag* eintrag = suchen(anfrage.kopf.sBefehl);
+    if (!eintrag)
         return Antwort::fehler("Unbekannter Befehl : " + Lesbar(anfrage.kopf.sBefehl));
     try {
-        return bearbeiter(dienste_, Anfrage(anfrage));
+        return ausfuehren(*eintrag, db_, dienste_, Anfrage(anfrage));
     } catch (const Speicherfehler& f) {
         Antwort antwort = Antwort::fehler("Speicherfehler am Server !");
         antwort.notiz = f.what();

@@ -11,11 +11,13 @@ namespace tavona::server {
 
 class Befehlsverarbeitung {
 public:
-    explicit Befehlsverarbeitung(Dienste dienste) : dienste_(dienste) {}
+    // `db` is the database behind the services.
+    Befehlsverarbeitung(Datenbank& db, Dienste dienste) : db_(db), dienste_(dienste) {}
 
     Antwort bearbeiten(const net::Nachricht& anfrage);
 
 private:
+    Datenbank& db_;
     Dienste dienste_;
 };
 

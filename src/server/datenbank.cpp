@@ -16,22 +16,20 @@ void pruefen(sqlite3* db, int rc, const char* wobei) {
 
 } // namespace
 
-Anweisung::Anweisung(sqlite3* db, std::string_view sql) : db_(db) {
-    pruefen(db_, sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &stmt_, nullptr),
-            std::string(sql).c_str());
-}
+Anweisung::Anweisung(Datenbank& db, std::string_view sql)
+    : db_(db), sql_(sql), stmt_(db.vorbereiten(sql_)) {}
 
 Anweisung::~Anweisung() {
-    sqlite3_finalize(stmt_);
+    db_.zuruecklegen(sql_, stmt_);
 }
 
 Anweisung& Anweisung::binden(int nr, std::int64_t wert) {
-    pruefen(db_, sqlite3_bind_int64(stmt_, nr, wert), "binden");
+    pruefen(db_.db_, sqlite3_bind_int64(stmt_, nr, wert), "binden");
     return *this;
 }
 
 Anweisung& Anweisung::binden_text(int nr, std::string_view text) {
-    pruefen(db_, sqlite3_bind_text(stmt_, nr, text.data(), int(text.size()), SQLITE_TRANSIENT),
+    pruefen(db_.db_, sqlite3_bind_text(stmt_, nr, text.data(), int(text.size()), SQLITE_TRANSIENT),
             "binden");
     return *this;
 }
@@ -41,7 +39,7 @@ Anweisung& Anweisung::binden_blob(int nr, std::string_view bytes) {
     const int rc = bytes.empty() ? sqlite3_bind_zeroblob(stmt_, nr, 0)
                                  : sqlite3_bind_blob64(stmt_, nr, bytes.data(), bytes.size(),
                                                        SQLITE_TRANSIENT);
-    pruefen(db_, rc, "binden");
+    pruefen(db_.db_, rc, "binden");
     return *this;
 }
 
@@ -51,7 +49,7 @@ bool Anweisung::schritt() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    fehler(db_, sqlite3_sql(stmt_));
+    fehler(db_.db_, sqlite3_sql(stmt_));
 }
 
 void Anweisung::ausfuehren() {
@@ -91,7 +89,33 @@ Datenbank::Datenbank(const std::filesystem::path& datei, int wartezeit_ms) {
 }
 
 Datenbank::~Datenbank() {
+    for (const auto& [sql, stmt] : vorrat_)
+        sqlite3_finalize(stmt);
     sqlite3_close(db_);
+}
+
+sqlite3_stmt* Datenbank::vorbereiten(const std::string& sql) {
+    if (const auto it = vorrat_.find(sql); it != vorrat_.end()) {
+        sqlite3_stmt* stmt = it->second;
+        vorrat_.erase(it);
+        return stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        fehler(db_, sql);
+    }
+    return stmt;
+}
+
+// A statement left half-way would keep its read of the database open, and in
+// write-ahead mode that read would go on seeing the old state.
+void Datenbank::zuruecklegen(const std::string& sql, sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    vorrat_.emplace(sql, stmt);
 }
 
 void Datenbank::ausfuehren(std::string_view sql) {
@@ -100,7 +124,7 @@ void Datenbank::ausfuehren(std::string_view sql) {
 }
 
 std::optional<std::int64_t> Datenbank::ganzzahl(std::string_view sql) {
-    Anweisung a(db_, sql);
+    Anweisung a(*this, sql);
     if (!a.schritt() || a.ist_null(0))
         return std::nullopt;
     return a.ganzzahl(0);
@@ -124,6 +148,24 @@ Transaktion::~Transaktion() {
         db_.ausfuehren(name_.empty() ? "ROLLBACK" : "ROLLBACK TO " + name_ + "; RELEASE " + name_);
     } catch (const Speicherfehler&) {
         // SQLite has already rolled back after the failure that brought us here.
+    }
+}
+
+Lesetransaktion::Lesetransaktion(Datenbank& db) : db_(db), aussen_(db.tiefe_ == 0) {
+    if (aussen_)
+        db_.anweisung("BEGIN").ausfuehren();
+    ++db_.tiefe_;
+}
+
+Lesetransaktion::~Lesetransaktion() {
+    --db_.tiefe_;
+    if (!aussen_)
+        return;
+    try {
+        db_.anweisung("COMMIT").ausfuehren();
+    } catch (const Speicherfehler&) {
+        // Nothing was written; ending the read is all that matters.
+        sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 

@@ -2,6 +2,10 @@
 // A thin layer over the SQLite C API: one connection, prepared statements and
 // transactions that roll back unless confirmed. Every failure becomes a
 // `Speicherfehler` with a German text.
+//
+// Statements are prepared once per SQL text and kept for the next use: the
+// server runs the same few statements for every request, and compiling them
+// anew cost more than running them.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,9 +25,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class Datenbank;
+
 class Anweisung {
 public:
-    Anweisung(sqlite3* db, std::string_view sql);
+    Anweisung(Datenbank& db, std::string_view sql);
+    // Resets the statement (ending its read of the database) and hands it back.
     ~Anweisung();
     Anweisung(const Anweisung&) = delete;
     Anweisung& operator=(const Anweisung&) = delete;
@@ -43,7 +51,8 @@ public:
     bool ist_null(int spalte) const;
 
 private:
-    sqlite3* db_;
+    Datenbank& db_;
+    std::string sql_;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -57,14 +66,23 @@ public:
     Datenbank& operator=(const Datenbank&) = delete;
 
     void ausfuehren(std::string_view sql);
-    Anweisung anweisung(std::string_view sql) { return Anweisung(db_, sql); }
+    Anweisung anweisung(std::string_view sql) { return Anweisung(*this, sql); }
     // A single whole number, or nothing for no row or NULL.
     std::optional<std::int64_t> ganzzahl(std::string_view sql);
 
 private:
+    friend class Anweisung;
+    friend class Lesetransaktion;
     friend class Transaktion;
+    // A kept statement of that text, or a new one.
+    sqlite3_stmt* vorbereiten(const std::string& sql);
+    void zuruecklegen(const std::string& sql, sqlite3_stmt* stmt);
+
     sqlite3* db_ = nullptr;
     int tiefe_ = 0; // nesting of open transactions
+    // Idle statements by SQL text; one in use is not here, so that the same
+    // text may run twice at once.
+    std::unordered_multimap<std::string, sqlite3_stmt*> vorrat_;
 };
 
 // The outermost transaction takes the write lock at once (BEGIN IMMEDIATE),
@@ -83,6 +101,21 @@ private:
     Datenbank& db_;
     std::string name_;
     bool offen_ = true;
+};
+
+// For work that only reads: all its statements see one state of the
+// database, and the shared lock is taken once instead of once per statement.
+// Inside another transaction it adds nothing.
+class Lesetransaktion {
+public:
+    explicit Lesetransaktion(Datenbank& db);
+    ~Lesetransaktion();
+    Lesetransaktion(const Lesetransaktion&) = delete;
+    Lesetransaktion& operator=(const Lesetransaktion&) = delete;
+
+private:
+    Datenbank& db_;
+    bool aussen_;
 };
 
 } // namespace tavona::server

@@ -10,6 +10,9 @@
 #include <variant>
 
 int main(int argc, char** argv) {
+    // Qt's own event dispatcher: the server needs no GLib main loop, and
+    // without it a request costs fewer system calls.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     using namespace tavona::server;
     const auto gelesen = Befehlszeile_lesen(std::vector<std::string>(argv + 1, argv + argc));

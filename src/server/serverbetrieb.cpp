@@ -48,7 +48,7 @@ int Server_ausfuehren(const Befehlszeile& z) {
         Dateiablage dateien(*db);
         Berichtsablage berichte(*db);
         Benutzerverwaltung benutzer(*db);
-        Befehlsverarbeitung verarbeitung({tagebuch, dateien, berichte, benutzer});
+        Befehlsverarbeitung verarbeitung(*db, {tagebuch, dateien, berichte, benutzer});
         Anfragenprotokoll protokoll(z.daten);
         const auto jetzt = uhr(z);
 

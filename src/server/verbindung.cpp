@@ -22,6 +22,9 @@ Verbindung::Verbindung(QTcpSocket* socket, Befehlsverarbeitung& verarbeitung,
                    std::to_string(socket->peerPort())) {
     socket_->setParent(this);
     socket_->setReadBufferSize(kLesestueck);
+    // Request and reply: a small message must not wait for the peer's
+    // acknowledgement of the previous one.
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket_, &QTcpSocket::readyRead, this, &Verbindung::weiterlesen);
     connect(socket_, &QTcpSocket::bytesWritten, this, &Verbindung::weiterlesen);
     connect(socket_, &QTcpSocket::disconnected, this, [this] {
@@ -64,8 +67,11 @@ void Verbindung::lesen_und_beantworten() {
 void Verbindung::beantworten(const net::Nachricht& anfrage) {
     const Antwort antwort = verarbeitung_.bearbeiten(anfrage);
     senden(Antwort_bauen(anfrage.kopf, antwort));
+    // Logged before the workstation can hold the reply.
     protokoll_.schreiben(
         Anfragezeile(gegenstelle_, anfrage.kopf, anfrage.nutzlast.size(), antwort));
+    // The workstation waits for nothing else: out now, not on the next turn of the loop.
+    socket_->flush();
     if (antwort.mitteilung)
         emit mitteilung(
             Mitteilung_bauen(*antwort.mitteilung, anfrage.kopf.sAnlage, anfrage.kopf.sDatum));

@@ -1,7 +1,6 @@
 #include "server/servertest.h"
 
 #include "core/kalender.h"
-#include "net/protokoll/passwort.h"
 
 #include <sqlite3.h>
 
@@ -37,14 +36,6 @@ std::string Tag_mit_Wert(const std::string& datum, double wert) {
     Tagessatz satz = leerer_Tag(datum);
     satz.setze(2, wert);
     return satz.schreiben();
-}
-
-std::string Passwortblock(const std::string& kennwort, const std::string& neu) {
-    std::string block = net::Passwort_kodieren(kennwort);
-    if (!neu.empty())
-        block +=
-            net::kPasswortTrenner + (neu == net::kFernPasswort ? neu : net::Passwort_kodieren(neu));
-    return block;
 }
 
 namespace {

@@ -4,8 +4,9 @@
 // connected client; helpers for day records and the database file.
 
 #include "core/tagessatz.h"
+#include "gemeinsam/passwortblock.h"
+#include "gemeinsam/serverprozess.h"
 #include "gemeinsam/temp_verzeichnis.h"
-#include "server/serverprozess.h"
 #include "server/testclient.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,6 @@ protected:
 Tagessatz leerer_Tag(const std::string& datum);
 // That day with value `wert` in slot 2.
 std::string Tag_mit_Wert(const std::string& datum, double wert);
-
-// The encoded password block of a log-on, with an optional change request.
-std::string Passwortblock(const std::string& kennwort, const std::string& neu = "");
 
 // One number of the server's database file (e.g. "SELECT count(*) FROM tage").
 long long Datenbankwert(const std::filesystem::path& verzeichnis, const std::string& sql);

@@ -45,7 +45,7 @@ class Tageswechsel : public ::testing::Test {
 protected:
     Tageswechsel()
         : db(Speicher_oeffnen((anwendung(), verzeichnis.pfad()))), tagebuch(*db), dateien(*db),
-          berichte(*db), benutzer(*db), verarbeitung({tagebuch, dateien, berichte, benutzer}),
+          berichte(*db), benutzer(*db), verarbeitung(*db, {tagebuch, dateien, berichte, benutzer}),
           protokoll(verzeichnis.pfad()), uhr(*Datum_lesen("15.03.2024") + 0.99),
           server(verarbeitung, tagebuch, uhr, protokoll) {}
 

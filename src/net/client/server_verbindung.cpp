@@ -114,6 +114,7 @@ void ServerVerbindung::SendMyData(const std::string& nachricht) {
     emit Wartezeit(0, timeout_);
     antwort_erwartet_ = true;
     socket_->write(nachricht.data(), qint64(nachricht.size()));
+    socket_->flush();
     warte_bis([this] { return !antwort_erwartet_; });
     // Still waiting: the program is ending.
     if (antwort_erwartet_)
@@ -253,6 +254,8 @@ void ServerVerbindung::CliSocketSessionConnected(int fehler) {
                 u_.dialoge.warnung("Tavona-Server ist nicht aktiv !");
         } else {
             socket_->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+            // Each request goes out at once, not after the acknowledgement of the last reply.
+            socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             u_.protokoll.Meldung("Mit dem Server " + adresse_ +
                                  " verbunden.\r\nMax. Wartezeit : " + std::to_string(Zeitlimit()) +
                                  " Sekunden.\r\nMonatsdatenaktualisierung alle " +

@@ -1,4 +1,4 @@
-#include "server/serverprozess.h"
+#include "gemeinsam/serverprozess.h"
 
 #include <csignal>
 #include <cstring>

@@ -1,0 +1,347 @@
+#include "app/hauptfenster.h"
+
+#include "app/systemparameter_seite.h"
+#include "core/kalender.h"
+#include "core/server_ini.h"
+#include "core/tavona_ini.h"
+#include "core/ui/delay.h"
+#include "core/ui/formposition.h"
+#include "core/ui/meldungen_fenster.h"
+#include "core/ui/passwort_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+
+namespace tavona::app {
+namespace {
+
+constexpr const char* kFensterName = "Form1_v5";
+
+QColor farbe(Farbe wert, const QColor& system) {
+    if (wert == kFarbeSchaltflaeche || wert == kFarbeFenster)
+        return system;
+    return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
+}
+
+void hintergrund(QWidget* w, const QColor& c) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+QDate qdatum(double datum) {
+    const Datum d = Datum_dekodieren(datum);
+    return QDate(d.jahr, d.monat, d.tag);
+}
+
+} // namespace
+
+TForm1::TForm1(Anwendung& anwendung, TFo_Meldungen& meldungen, QWidget* eltern)
+    : QMainWindow(eltern), a_(anwendung), meldungen_(meldungen),
+      marke_(anwendung.sitzung.Programmverzeichnis),
+      verbindung_(std::make_unique<net::ServerVerbindung>(
+          Clientumgebung{a_.sitzung, a_.protokoll, a_.dialoge, a_.tavona_ini}, this)),
+      anmeldung_(a_.sitzung, *verbindung_, rechte_, a_.protokoll, a_.dialoge, a_.uhr),
+      passwortDlg_(std::make_unique<TPasswordDlg>(anmeldung_, this)) {
+    setWindowTitle(QStringLiteral("TAVONA - Betriebstagebuch für Kläranlagen"));
+    oberflaeche_bauen();
+    menue_bauen();
+    systemparameter_->darf_aendern = [this] { return Recht_anfordern(Recht::Grenzwerte_aendern); };
+    connect(verbindung_.get(), &net::ServerVerbindung::Wartet, this, [this](bool aktiv) {
+        setEnabled(!aktiv);
+        if (aktiv)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+    Timer1_.setInterval(1000);
+    connect(&Timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::oberflaeche_bauen() {
+    auto* zentrum = new QWidget(this);
+    auto* reihe = new QHBoxLayout(zentrum);
+    reihe->addWidget(linkes_Panel_bauen());
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(obere_Leiste_bauen());
+    labelAnlage_ = new QLabel(zentrum);
+    rechts->addWidget(labelAnlage_);
+    notebook_ = new QTabWidget(zentrum);
+
+    auto* messwerte = new QWidget(notebook_);
+    auto* spalte = new QVBoxLayout(messwerte);
+    auto* kopf = new QHBoxLayout;
+    panelDate_ = new QLabel(messwerte);
+    panelModus_ = new QLabel(QStringLiteral("Modus : Nur Lesen"), messwerte);
+    kopf->addWidget(panelDate_);
+    kopf->addStretch();
+    kopf->addWidget(panelModus_);
+    spalte->addLayout(kopf);
+    messnam_ = new QListWidget(messwerte);
+    QFont fest(QStringLiteral("DejaVu Sans Mono"));
+    fest.setBold(true);
+    messnam_->setFont(fest);
+    spalte->addWidget(messnam_);
+    notebook_->addTab(messwerte, QStringLiteral("Messwerte"));
+
+    systemparameter_ = new Systemparameter_Seite(a_, notebook_);
+    notebook_->addTab(systemparameter_, QStringLiteral("Systemparameter"));
+    // The selection templates come with the selection page; until then the tab is off.
+    notebook_->addTab(new QWidget(notebook_), QStringLiteral("Auswahl"));
+    notebook_->setTabEnabled(2, false);
+    connect(notebook_, &QTabWidget::currentChanged, this, [this](int i) {
+        systemparameter_->Seitenwechsel(notebook_->widget(i) == systemparameter_);
+    });
+    rechts->addWidget(notebook_);
+    reihe->addLayout(rechts, 1);
+    setCentralWidget(zentrum);
+    resize(1024, 720);
+}
+
+QWidget* TForm1::linkes_Panel_bauen() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel2"));
+    auto* spalte = new QVBoxLayout(panel);
+    auto* produkt = new QLabel(QStringLiteral("TAVONA"), panel);
+    QFont gross = produkt->font();
+    gross.setPointSize(20);
+    gross.setBold(true);
+    produkt->setFont(gross);
+    spalte->addWidget(produkt);
+    versionLabel_ = new QLabel(panel);
+    spalte->addWidget(versionLabel_);
+
+    auto* datum = new QHBoxLayout;
+    auto* zurueck = new QPushButton(QStringLiteral("<"), panel);
+    zurueck->setToolTip(QStringLiteral("Vorheriger Tag"));
+    kalender_ = new QDateEdit(panel);
+    kalender_->setCalendarPopup(true);
+    kalender_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto* vor = new QPushButton(QStringLiteral(">"), panel);
+    vor->setToolTip(QStringLiteral("Nächster Tag"));
+    datum->addWidget(zurueck);
+    datum->addWidget(kalender_, 1);
+    datum->addWidget(vor);
+    spalte->addLayout(datum);
+    connect(zurueck, &QPushButton::clicked, this,
+            [this] { Tag_anzeigen(a_.sitzung.aktuelles_Datum - 1); });
+    connect(vor, &QPushButton::clicked, this,
+            [this] { Tag_anzeigen(a_.sitzung.aktuelles_Datum + 1); });
+    connect(kalender_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        const double gewaehlt = Datum_kodieren(d.year(), d.month(), d.day());
+        if (gewaehlt != std::floor(a_.sitzung.aktuelles_Datum))
+            Tag_anzeigen(gewaehlt);
+    });
+
+    // The choosers behind these buttons come with the modes, graphs and reports.
+    for (const char* titel : {"Modus", "Grafiken", "Berichte"}) {
+        auto* knopf = new QPushButton(QString::fromUtf8(titel), panel);
+        knopf->setMinimumHeight(48);
+        knopf->setEnabled(false);
+        spalte->addWidget(knopf);
+    }
+    auto* ende = new QPushButton(QStringLiteral("  Abmelden / Beenden"), panel);
+    ende->setMinimumHeight(48);
+    connect(ende, &QPushButton::clicked, this, &QWidget::close);
+    spalte->addWidget(ende);
+    spalte->addStretch();
+    panel->setFixedWidth(230);
+    return panel;
+}
+
+QWidget* TForm1::obere_Leiste_bauen() {
+    auto* leiste = new QWidget(this);
+    leiste->setObjectName(QStringLiteral("Panel4"));
+    auto* reihe = new QHBoxLayout(leiste);
+    cbAnlage_ = new QComboBox(leiste);
+    cbAnlage_->setMinimumWidth(220);
+    connect(cbAnlage_, &QComboBox::activated, this, &TForm1::Anlage_wechseln);
+    labelKlaerwerk_ = new QLabel(leiste);
+    QFont f = labelKlaerwerk_->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    labelKlaerwerk_->setFont(f);
+    reihe->addWidget(cbAnlage_);
+    reihe->addStretch();
+    reihe->addWidget(labelKlaerwerk_);
+    return leiste;
+}
+
+void TForm1::farben_anwenden() {
+    const QColor system = QApplication::palette().color(QPalette::Window);
+    hintergrund(this, farbe(a_.tavona_ini.lies(tavona_ini::Farbe), system));
+    hintergrund(findChild<QWidget*>(QStringLiteral("Panel4")),
+                farbe(a_.tavona_ini.lies(tavona_ini::FarbeP4), system));
+    hintergrund(findChild<QWidget*>(QStringLiteral("Panel2")),
+                farbe(a_.tavona_ini.lies(tavona_ini::FarbeP2), system));
+    const QColor label = farbe(a_.tavona_ini.lies(tavona_ini::FarbeLabel), system);
+    for (QLabel* l : {labelKlaerwerk_, labelAnlage_})
+        hintergrund(l, label);
+    QPalette schrift = palette();
+    schrift.setColor(QPalette::WindowText,
+                     farbe(a_.tavona_ini.lies(tavona_ini::FarbeSchrift), Qt::black));
+    setPalette(schrift);
+}
+
+bool TForm1::Aktualisiere_DATA() {
+    return verbindung_->ServerBefehl("DI", a_.sitzung.Anlagenkennung, a_.sitzung.aktuelles_Datum);
+}
+
+void TForm1::Tag_im_Fenster_halten() {
+    const auto& fenster = verbindung_->daten().DataInfo;
+    double datum = std::floor(a_.sitzung.aktuelles_Datum);
+    if (fenster.Satzzahl > 0)
+        datum = std::clamp(datum, fenster.MinDatum, fenster.MaxDatum);
+    a_.sitzung.aktuelles_Datum = datum;
+}
+
+void TForm1::Tag_anzeigen(double datum) {
+    a_.sitzung.aktuelles_Datum = datum;
+    Tag_im_Fenster_halten();
+    datum = a_.sitzung.aktuelles_Datum;
+    const QSignalBlocker stumm(kalender_);
+    kalender_->setDate(qdatum(datum));
+    Tag_laden();
+}
+
+void TForm1::Limits_sichern() {
+    verbindung_->daten().Transferdatei = "LIMITS.INI";
+    a_.protokoll.Meldung("Limits_sichern..");
+    Delay(500);
+    if (a_.tavona_ini.lies(tavona_ini::QuittiereWechsel)) {
+        a_.dialoge.meldung("Einstellungen werden gesichert.");
+    } else {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        for (int i = 0; i < 10; ++i)
+            Delay(200);
+        QApplication::restoreOverrideCursor();
+    }
+    if (verbindung_->ServerBefehl("WX", a_.sitzung.Anlagenkennung, a_.sitzung.aktuelles_Datum))
+        return;
+    const std::string text = "Fehler ! LIMITS.INI wurde nicht gesichert.";
+    if (!a_.tavona_ini.lies(tavona_ini::Schnellstop))
+        a_.dialoge.meldung(text);
+    a_.protokoll.Meldung(text);
+}
+
+void TForm1::Anlage_wechseln(int position) {
+    try {
+        if (Sitzung::Kennung_fuer_Anlage(position + 1) == a_.sitzung.Anlagenkennung)
+            return;
+        Limits_sichern();
+        a_.sitzung.Anlagenkennung = Sitzung::Kennung_fuer_Anlage(position + 1);
+        a_.sitzung.initialisiert = false;
+        messnam_->clear();
+        labelAnlage_->setText(cbAnlage_->itemText(position));
+        // The catalogue files are day commands: the shown day must lie in the new diary.
+        Aktualisiere_DATA();
+        Tag_im_Fenster_halten();
+        Anlage_laden();
+        a_.sitzung.initialisiert = true;
+        Tag_anzeigen(a_.sitzung.aktuelles_Datum);
+        messnam_->setFocus();
+    } catch (const std::exception&) {
+        a_.protokoll.InfoMeldung("Fehler ! Anlage_wechseln");
+    }
+}
+
+void TForm1::Timer1Timer() {
+    // A notification that came during a command is taken up after it, never
+    // inside its wait.
+    if (verbindung_->beschaeftigt())
+        return;
+    auto& n = verbindung_->daten().Nachrichten;
+    if (n.Nachricht) {
+        n.Nachricht = false;
+        a_.dialoge.meldung("Nachricht vom Server : " + n.Text);
+    }
+    if (n.neue_Onlinedaten && notebook_->currentIndex() == 0) {
+        n.neue_Onlinedaten = false;
+        a_.protokoll.Meldung("Neue AQASYS-Daten wurden abgerufen.");
+        a_.dialoge.meldung("Neue AQASYS-Daten wurden abgerufen.");
+        Tag_laden();
+    }
+    if (n.Benutzer_geaendert)
+        Rechte_laden();
+    if (n.Datumsfenster_geaendert) {
+        n.Datumsfenster_geaendert = false;
+        Aktualisiere_DATA();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* ereignis) {
+    if (!schliessen_erlaubt_ && !FormCloseQuery()) {
+        ereignis->ignore();
+        return;
+    }
+    FormClose();
+    ereignis->accept();
+}
+
+bool TForm1::FormCloseQuery() {
+    if (a_.sitzung.Stoppstatus > 0) {
+        a_.protokoll.Meldung("STOP-CLOSE_QUERY.");
+        return true;
+    }
+    const bool schnell = a_.tavona_ini.lies(tavona_ini::Schnellstop);
+    a_.protokoll.Meldung(std::string("FormCloseQuery / quick_stop=") + (schnell ? "-1" : "0"));
+    try {
+        Limits_sichern();
+    } catch (const std::exception&) {
+        a_.dialoge.meldung("* limits.ini nicht gesichert. Wird beendet.");
+        return true;
+    }
+    if (schnell) {
+        a_.sitzung.Rechtestufe = kStufeAbgemeldet;
+        return true;
+    }
+    // The first close logs a logged-on user off; the next one ends the program.
+    return !anmeldung_.Abmelden();
+}
+
+void TForm1::Schnellstop_umschalten() {
+    if (!Recht_anfordern(Recht::Parameter_Indizes_einstellen))
+        return;
+    const bool an = !a_.tavona_ini.lies(tavona_ini::Schnellstop);
+    if (an) {
+        if (!a_.dialoge.frage("Achtung ! Wollen Sie das Tagebuch wirklich immer ohne Rückfrage "
+                              "beenden ?"))
+            return;
+        a_.dialoge.meldung("Achten Sie darauf, ihre Daten nach der Eingabe immer zu Speichern !");
+        a_.protokoll.Meldung("Schnell-Stop eingeschaltet !");
+    }
+    a_.tavona_ini.schreibe(tavona_ini::Schnellstop, an);
+}
+
+void TForm1::FormClose() {
+    if (a_.sitzung.Stoppstatus > 0) {
+        a_.protokoll.Meldung("STOP-CLOSE.");
+        return;
+    }
+    try {
+        Timer1_.stop();
+        verbindung_->trennen();
+        if (!a_.tavona_ini.lies(tavona_ini::Schnellstop))
+            Formposition_speichern(*this, kFensterName, a_.tavona_ini);
+        a_.tavona_ini.schreibe(tavona_ini::Warnungen, systemparameter_->Systemwarnungen());
+        a_.tavona_ini.schreibe(tavona_ini::Schnellstop,
+                               a_.tavona_ini.lies(tavona_ini::Schnellstop));
+    } catch (const std::exception&) {
+        a_.protokoll.InfoMeldung("Fehler ! FormClose");
+    }
+}
+
+} // namespace tavona::app

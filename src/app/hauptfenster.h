@@ -1,0 +1,125 @@
+#pragma once
+// `TForm1`, the main window: the left panel with the date navigation and the
+// big buttons, the top bar with the plant box, the notebook with the day
+// values, the settings files and the selection page, the menu, the timer that
+// acts on server notifications, plant switching and the closing sequence.
+
+#include "app/anwendung.h"
+#include "app/einzelinstanz.h"
+#include "catalogue/anlagenkatalog.h"
+#include "core/anmeldung.h"
+#include "core/rechte.h"
+#include "net/client/server_verbindung.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QDateEdit;
+
+namespace tavona {
+class TFo_Meldungen;
+class TPasswordDlg;
+} // namespace tavona
+
+namespace tavona::app {
+
+class Systemparameter_Seite;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1(Anwendung& anwendung, TFo_Meldungen& meldungen, QWidget* eltern = nullptr);
+    ~TForm1() override;
+
+    // The start-up: marker, clean-up, settings, local server, first start,
+    // connection, plant list, first plant, first day. False when the start was
+    // abandoned (`Stoppstatus` > 0); the caller then ends the program.
+    bool FormCreate();
+
+    // Sends the plant settings file back to the server.
+    void Limits_sichern();
+    // The user picked plant `position` (0-based) in the plant box.
+    void Anlage_wechseln(int position);
+    // Loads the date window of the current plant ("DI").
+    bool Aktualisiere_DATA();
+    // Shows the day `datum`, kept inside the date window.
+    void Tag_anzeigen(double datum);
+
+    net::ServerVerbindung& verbindung() { return *verbindung_; }
+    const katalog::Anlagenkatalog& katalog() const { return katalog_; }
+    const Rechtetabelle& rechte() const { return rechte_; }
+    TPasswordDlg& Passwortdialog() { return *passwortDlg_; }
+    QComboBox* CB_Anlage() const { return cbAnlage_; }
+    QTabWidget* Notebook() const { return notebook_; }
+    QListWidget* Messnam() const { return messnam_; }
+    QLabel* Panel_Date() const { return panelDate_; }
+    QLabel* Label_Klaerwerk() const { return labelKlaerwerk_; }
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void oberflaeche_bauen();
+    QWidget* linkes_Panel_bauen();
+    QWidget* obere_Leiste_bauen();
+    void farben_anwenden();
+    void menue_bauen();
+
+    bool abbrechen_wenn_gestoppt(const char* zeile);
+    bool Erster_Start_pruefen();
+    void Arbeitsverzeichnis_pruefen();
+    void Fenster_platzieren();
+    void Init_Vars_2();
+    bool Anlage_laden();
+    void Starttag_zeigen();
+    void Anlagen_eintragen();
+    void FormShow();
+    void Exportverzeichnis_anlegen();
+
+    bool FormCloseQuery();
+    void FormClose();
+
+    void Timer1Timer();
+    int Rechte_laden();
+    void Anmeldedialog();
+    bool Recht_anfordern(Recht recht);
+    void Schnellstop_umschalten();
+    void Tag_im_Fenster_halten();
+    void Tag_laden();
+    void Liste_fuellen();
+    void Katalogzahlen_zeigen();
+
+    Anwendung& a_;
+    TFo_Meldungen& meldungen_;
+    Instanzmarke marke_;
+    std::unique_ptr<net::ServerVerbindung> verbindung_;
+    Rechtetabelle rechte_;
+    Anmeldung anmeldung_;
+    std::unique_ptr<TPasswordDlg> passwortDlg_;
+    katalog::Anlagenkatalog katalog_;
+    QTimer Timer1_;
+    bool gezeigt_ = false;
+    bool schliessen_erlaubt_ = false;
+    double heute_ = 0;
+    double bildschirmfaktor_ = 1.0;
+
+    QComboBox* cbAnlage_ = nullptr;
+    QLabel* labelKlaerwerk_ = nullptr;
+    QLabel* labelAnlage_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QTabWidget* notebook_ = nullptr;
+    QListWidget* messnam_ = nullptr;
+    QLabel* panelDate_ = nullptr;
+    QLabel* panelModus_ = nullptr;
+    QDateEdit* kalender_ = nullptr;
+    Systemparameter_Seite* systemparameter_ = nullptr;
+};
+
+} // namespace tavona::app

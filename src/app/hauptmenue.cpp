@@ -1,0 +1,152 @@
+// The menu of the main window. Entries whose function is not built yet are
+// shown disabled; the entries that only point to the data server show their
+// message.
+
+#include "app/hauptfenster.h"
+
+#include "core/netzwerk_einstellungen.h"
+#include "core/tavona_ini.h"
+#include "core/ui/meldungen_fenster.h"
+#include "core/ui/passwort_dialog.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
+
+namespace tavona::app {
+namespace {
+
+using Aktion = std::function<void()>;
+
+// An entry; without an action it is visibly disabled.
+QAction* eintrag(QMenu* menue, const char* titel, Aktion aktion = {}) {
+    QAction* a = menue->addAction(QString::fromUtf8(titel));
+    if (aktion)
+        QObject::connect(a, &QAction::triggered, menue, [aktion] { aktion(); });
+    else
+        a->setEnabled(false);
+    return a;
+}
+
+QMenu* untermenue(QMenu* menue, const char* titel) {
+    return menue->addMenu(QString::fromUtf8(titel));
+}
+
+} // namespace
+
+void TForm1::menue_bauen() {
+    auto meldung = [this](const char* text) { return [this, text] { a_.dialoge.meldung(text); }; };
+
+    QMenu* programm = menuBar()->addMenu(QStringLiteral("Programm"));
+    eintrag(programm, "Info");
+    eintrag(programm, "Versionen");
+    eintrag(programm, "Hilfe");
+    eintrag(programm, "Meldungen", [this] {
+        meldungen_.show();
+        meldungen_.raise();
+    });
+    programm->addSeparator();
+    eintrag(programm, "Beenden", [this] { close(); });
+
+    QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("Einstellungen"));
+    QMenu* grund = untermenue(einstellungen, "Grundeinstellungen");
+    QMenu* darstellung = untermenue(grund, "Darstellung");
+    eintrag(darstellung, "Laufleisten");
+    eintrag(darstellung, "Grafikhintergrund weiß");
+    QMenu* farbe = untermenue(grund, "Farbe");
+    const std::pair<const char*, const FarbSchluessel*> farben[] = {
+        {"Formular", &tavona_ini::Farbe},
+        {"Obere Leiste", &tavona_ini::FarbeP4},
+        {"Linkes Datums-Panel", &tavona_ini::FarbeP2},
+        {"Hauptfenster", &tavona_ini::FarbeP5},
+        {"Klärwerk", &tavona_ini::FarbeLabel},
+        {"Schrift", &tavona_ini::FarbeSchrift},
+        {"Liste Block1", &tavona_ini::Block1},
+        {"Liste Block2", &tavona_ini::Block2},
+    };
+    for (const auto& [titel, schluessel] : farben)
+        eintrag(farbe, titel, [this, k = schluessel] {
+            const QColor neu = QColorDialog::getColor(Qt::white, this);
+            if (!neu.isValid())
+                return;
+            a_.tavona_ini.schreibe(*k, Farbe_aus_rgb(neu.red(), neu.green(), neu.blue()));
+            farben_anwenden();
+        });
+    eintrag(grund, "Drucker");
+    eintrag(grund, "Passwort ändern", [this] { passwortDlg_->Passwort_aendern(); });
+    QAction* schnell =
+        eintrag(grund, "Beenden ohne Rückfrage", [this] { Schnellstop_umschalten(); });
+    schnell->setCheckable(true);
+    connect(schnell, &QAction::triggered, this,
+            [this, schnell] { schnell->setChecked(a_.tavona_ini.lies(tavona_ini::Schnellstop)); });
+
+    QMenu* ka = untermenue(einstellungen, "KA-Parameter");
+    eintrag(ka, "Fremdwasser / Ablaufwerte / Betriebsparameter");
+    eintrag(ka, "Interne variable Parameter");
+    QMenu* berichte = untermenue(einstellungen, "Berichte");
+    eintrag(berichte, "Schriftart && Größe");
+    eintrag(berichte, "Monatsbericht");
+    QMenu* summen = untermenue(berichte, "Summenhäufigkeit");
+    eintrag(summen, "Anzahl der Intervalle");
+    eintrag(summen, "Percentil 1");
+    eintrag(untermenue(berichte, "Eigenkontrollbericht"), "Hessen");
+    eintrag(berichte, "Exportverzeichnis", [this] {
+        Exportverzeichnis_waehlen(a_.tavona_ini, a_.dialoge, a_.sitzung.Programmverzeichnis);
+    });
+    QMenu* indizes = untermenue(einstellungen, "Parameter-Indizes");
+    eintrag(indizes, "Messungen");
+    eintrag(indizes, "Fracht, Zulauf && Wirkgrad");
+    QMenu* netz = untermenue(einstellungen, "Netzwerk");
+    auto netzwerk = [this](bool (Netzwerkeinstellungen::*frage)()) {
+        return [this, frage] {
+            Netzwerkeinstellungen n(a_.tavona_ini, a_.dialoge, a_.sitzung.initialisiert);
+            (n.*frage)();
+        };
+    };
+    eintrag(netz, "Server-Adresse", netzwerk(&Netzwerkeinstellungen::Server_Adresse));
+    eintrag(netz, "Server-Port", netzwerk(&Netzwerkeinstellungen::Server_Port));
+    eintrag(netz, "Max. Wartezeit", netzwerk(&Netzwerkeinstellungen::Max_Wartezeit));
+    eintrag(netz, "Aktualisierung der Monatsdaten",
+            netzwerk(&Netzwerkeinstellungen::Aktualisierung));
+    eintrag(netz, "Server wechseln", meldung("Diese Funktion wurde nicht eingebunden !"));
+
+    QMenu* aktionen = menuBar()->addMenu(QStringLiteral("Aktionen"));
+    eintrag(aktionen, "Schnelleingabe");
+    QMenu* vordrucke = untermenue(aktionen, "Vordrucke");
+    eintrag(vordrucke, "Tagesprotokoll");
+    eintrag(vordrucke, "Tagesprotokoll aus 2-spaltiger Vorlage");
+    eintrag(vordrucke, "Vorlage (2-spaltig) bearbeiten");
+    eintrag(aktionen, "Übersicht der Bemerkungen");
+    QMenu* aqs = untermenue(aktionen, "AQS-Werte eingeben");
+    eintrag(aqs, "Ab 2014");
+    eintrag(aqs, "bis 2013");
+    QMenu* pegel = untermenue(aktionen, "Ganglinien");
+    eintrag(pegel, "Eingabe der Werte");
+    eintrag(pegel, "Grafik anzeigen");
+    eintrag(aktionen, "Export von Daten");
+    QMenu* extern_ = untermenue(aktionen, "Externer Datenabruf");
+    eintrag(extern_, "AQASYS-Daten anfordern");
+    eintrag(extern_, "Kanaldaten anfordern");
+    QMenu* alt = untermenue(aktionen, "Alte Funktionen");
+    eintrag(alt, "Percentil (Summenhäufigkeit)",
+            meldung("Diese Funktion erreichen Sie über die Multi-Grafik.\r\nWählen Sie einen oder "
+                    "mehrere Parameter und zeigen\r\nSie die Grafik an. Wählen Sie im "
+                    "Grafikfenster dann\r\nden Menüpunkt <Summenhäufigkeit>."));
+    eintrag(alt, "Datensicherung",
+            meldung("Aktivieren Sie die Datensicherung auf dem TAVONA-Datenserver :\r\nMenü "
+                    "<Einstellungen / Automatische Sicherung>"));
+    eintrag(alt, "Import von Daten",
+            meldung("Der Import wird mit dem TAVONA-Datenserver vorgenommen !\r\nAufruf über das "
+                    "Menü <Tagebuch> <Anlagen verwalten>."));
+    QMenu* tagebuch = untermenue(alt, "Tagebuchdatei");
+    eintrag(tagebuch, "Überprüfen",
+            meldung("Die Datenprüfung ist nur auf dem Server möglich.\r\nBitte wenden Sie sich an "
+                    "den System-Administrator."));
+    eintrag(tagebuch, "Neuberechnung",
+            meldung("Die Neuberechnung ist nur auf dem Server möglich.\r\nBitte wenden Sie sich "
+                    "an den System-Administrator."));
+}
+
+} // namespace tavona::app

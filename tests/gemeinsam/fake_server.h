@@ -1,0 +1,82 @@
+#pragma once
+// A data server without a network: it keeps named files per plant and
+// answers the file commands by saving the file in the program folder, as the
+// real connection saves a reply. Every command is recorded.
+
+#include "core/server.h"
+
+#include "gemeinsam/temp_verzeichnis.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tavona::test {
+
+class FakeServer : public Server {
+public:
+    explicit FakeServer(std::filesystem::path programmverzeichnis)
+        : verzeichnis_(std::move(programmverzeichnis)) {}
+
+    // Anlagenkennung → file name → bytes. A plant without an entry does not
+    // exist: its "LIMITS.INI" is answered with "NO". A missing or empty file
+    // is answered "OK" without a file, as the real server does.
+    std::map<std::string, std::map<std::string, std::string>> dateien;
+    // Commands answered as failed (`Netzfehler`).
+    std::set<std::string> gestoert;
+    // Commands that throw, as an unexpected error on the way would.
+    std::set<std::string> werfen;
+    // "CN @_ANL1", "CX @_ANL1 LIMITS.INI", ... in order.
+    std::vector<std::string> befehle;
+    // Files sent with "WX": Anlagenkennung → name → bytes.
+    std::map<std::string, std::map<std::string, std::string>> empfangen;
+
+    bool ServerBefehl(const std::string& befehl, const std::string& anlage, double) override {
+        const bool benannt = befehl == "CX" || befehl == "WX";
+        befehle.push_back(befehl + " " + anlage + (benannt ? " " + daten_.Transferdatei : ""));
+        if (werfen.contains(befehl))
+            throw std::runtime_error("FakeServer: " + befehl);
+        if (gestoert.contains(befehl))
+            return antwort("NO", false);
+        if (befehl == "WX")
+            return annehmen(anlage);
+        const std::string name = benannt ? daten_.Transferdatei : Dateiname(befehl);
+        const auto plant = dateien.find(anlage);
+        if (plant == dateien.end())
+            return antwort(name == "LIMITS.INI" ? "NO" : "OK", name != "LIMITS.INI");
+        const auto datei = plant->second.find(name);
+        if (datei != plant->second.end() && !datei->second.empty())
+            datei_schreiben(verzeichnis_ / std::filesystem::path(name).filename(), datei->second);
+        return antwort("OK", true);
+    }
+
+private:
+    static std::string Dateiname(const std::string& befehl) {
+        static const std::map<std::string, std::string> kFest = {
+            {"CN", "XNAM32.TVW"}, {"CG", "XGRUP.TVW"}, {"CJ", "JPARM32.TVW"},
+            {"C1", "CxP.TXT"},    {"C2", "CxG.TXT"},
+        };
+        const auto it = kFest.find(befehl);
+        return it == kFest.end() ? std::string() : it->second;
+    }
+
+    bool antwort(const char* text, bool ok) {
+        daten_.letzte_Antwort = text;
+        return ok;
+    }
+
+    bool annehmen(const std::string& anlage) {
+        const auto pfad = verzeichnis_ / daten_.Transferdatei;
+        if (!std::filesystem::exists(pfad))
+            return antwort("NO", false);
+        empfangen[anlage][daten_.Transferdatei] = datei_lesen(pfad);
+        return antwort("OK", true);
+    }
+
+    std::filesystem::path verzeichnis_;
+};
+
+} // namespace tavona::test

@@ -1,0 +1,40 @@
+#include "arbeitsplatz.h"
+
+#include "core/kalender.h"
+#include "core/tavona_ini.h"
+#include "testserver.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tavona::test {
+
+double Tag(const std::string& datum) {
+    const auto tag = Datum_lesen(datum);
+    if (!tag)
+        throw std::invalid_argument("kein Datum: " + datum);
+    return *tag;
+}
+
+Arbeitsplatz::Arbeitsplatz(std::uint16_t port, int timeout) : uhr(Tag(kHeute) + 0.5) {
+    sitzung.Programmverzeichnis = ordner.pfad();
+    ini.schreibe(tavona_ini::Server, "127.0.0.1");
+    ini.schreibe(tavona_ini::Port, port);
+    ini.schreibe(tavona_ini::TimeOut, timeout);
+}
+
+bool Arbeitsplatz::befehl(const std::string& code, const std::string& anlage,
+                          const std::string& datum) {
+    return verbindung.ServerBefehl(code, anlage, Tag(datum));
+}
+
+bool Arbeitsplatz::laden(const std::string& anlage) {
+    return befehl("DI", anlage, kHeute);
+}
+
+bool Arbeitsplatz::protokolliert(const std::string& text) const {
+    return std::any_of(protokoll.zeilen().begin(), protokoll.zeilen().end(),
+                       [&](const std::string& zeile) { return zeile.ends_with(text); });
+}
+
+} // namespace tavona::test
