@@ -127,11 +127,13 @@ QWidget* TForm1::linkes_Panel_bauen() {
     auto* datum = new QHBoxLayout;
     auto* zurueck = new QPushButton(QStringLiteral("<"), panel);
     zurueck->setToolTip(QStringLiteral("Vorheriger Tag"));
+    zurueck->setFixedWidth(32);
     kalender_ = new QDateEdit(panel);
     kalender_->setCalendarPopup(true);
     kalender_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     auto* vor = new QPushButton(QStringLiteral(">"), panel);
     vor->setToolTip(QStringLiteral("Nächster Tag"));
+    vor->setFixedWidth(32);
     datum->addWidget(zurueck);
     datum->addWidget(kalender_, 1);
     datum->addWidget(vor);

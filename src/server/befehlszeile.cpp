@@ -79,6 +79,8 @@ std::optional<std::string> befehl_pruefen(const Befehlszeile& z) {
     const Verwaltungsbefehl* b = befehl_suchen(z.befehl);
     if (!b)
         return "Unbekannter Befehl: " + z.befehl;
+    if (z.demo)
+        return "--demo gehört zum Start des Servers, nicht zu " + z.befehl + ".";
     if (z.argumente.size() != b->argumente.size()) {
         std::string form = z.befehl;
         for (const auto& a : b->argumente)
@@ -107,6 +109,10 @@ std::variant<Befehlszeile, std::string> Befehlszeile_lesen(const std::vector<std
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             z.hilfe = true;
+            continue;
+        }
+        if (arg == "--demo") {
+            z.demo = true;
             continue;
         }
         if (!arg.starts_with("--")) {
@@ -148,6 +154,12 @@ Aufruf:
       protokolliert. Ohne --adresse ist der Server nur auf diesem Rechner
       erreichbar; --adresse 0.0.0.0 öffnet ihn für das Netz. --port 0 wählt
       einen freien Port. Der belegte Port wird als "Port: N" ausgegeben.
+
+  tavona-server --daten DIR --demo
+      Wie oben; hat DIR noch keine Anlage, wird vorher die Demo-Anlage
+      angelegt: Klärwerk "Musterstadt" mit zwei Jahren Tageswerten,
+      "Pumpwerk Talweg" mit einem Jahr und Demo-Benutzer der Stufen 1..4.
+      Hat DIR schon Anlagen, startet der Server ohne Änderung.
 
   tavona-server --daten DIR BEFEHL ...
       Verwaltung; funktioniert auch, während der Server läuft:

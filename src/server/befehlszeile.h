@@ -20,6 +20,8 @@ struct Befehlszeile {
     // A fixed "today" (day count) for tests.
     std::optional<double> heute;
     bool hilfe = false;
+    // Before the server starts: a data directory without plants gets the demo installation.
+    bool demo = false;
 
     // Empty: run the server.
     std::string befehl;

@@ -28,18 +28,16 @@ double Lufttemperatur(Zufall& z, Zustand& s, std::int64_t tag) {
 // Mostly light rain; summer thunderstorms bring the heavy days.
 void Niederschlag(Zufall& z, Zustand& s, bool war_nass, Wettertag& w) {
     const double u = z.gleich();
-    w.niederschlag = 0.2 + 12.0 * u * u;
-    const bool gewitter = Jahresgang(w.tag, kWaermsterTag) > 0.4 && z.chance(0.2);
+    w.niederschlag = 0.2 + 10.0 * u * u;
+    const bool gewitter = Jahresgang(w.tag, kWaermsterTag) > 0.4 && z.chance(0.12);
     if (gewitter)
-        w.niederschlag += z.gleich(8.0, 35.0);
+        w.niederschlag += z.gleich(5.0, 25.0);
     if (w.lufttemperatur < 0.5) {
         w.schluessel = kSchnee;
         s.schneedecke += w.niederschlag;
         return;
     }
-    w.schluessel = gewitter                               ? kGewitter
-                   : war_nass && w.niederschlag >= 6.0 ? kDauerregen
-                                                         : kRegen;
+    w.schluessel = gewitter ? kGewitter : war_nass && w.niederschlag >= 6.0 ? kDauerregen : kRegen;
     // Rain on snow takes the snow with it.
     w.abfluss = w.niederschlag + (w.lufttemperatur > 2.0 ? s.schneedecke : 0.0);
     if (w.lufttemperatur > 2.0)

@@ -4,6 +4,7 @@
 #include "server/anfragenprotokoll.h"
 #include "server/befehlsverarbeitung.h"
 #include "server/datenserver.h"
+#include "server/demo_installation.h"
 #include "server/lokale_kennung.h"
 #include "server/speicher.h"
 #include "server/verzeichnissperre.h"
@@ -51,6 +52,8 @@ int Server_ausfuehren(const Befehlszeile& z) {
         Befehlsverarbeitung verarbeitung(*db, {tagebuch, dateien, berichte, benutzer});
         Anfragenprotokoll protokoll(z.daten);
         const auto jetzt = uhr(z);
+        if (z.demo)
+            Demo_beim_Start(*db, std::int64_t(jetzt->heute()), protokoll);
 
         // The name first: whoever reads the port may look for it at once.
         QObject kennung;

@@ -1,0 +1,165 @@
+// The start-up, plant switching and closing of the main window against the
+// real data server with its demo installation.
+
+#include "app/anwendung.h"
+#include "app/hauptfenster.h"
+#include "core/tavona_ini.h"
+#include "core/ui/meldungen_fenster.h"
+#include "gemeinsam/serverprozess.h"
+#include "gemeinsam/skript_dialoge.h"
+#include "gemeinsam/temp_verzeichnis.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+using namespace tavona;
+
+namespace {
+
+bool enthaelt(const std::vector<std::string>& texte, const std::string& text) {
+    return std::find(texte.begin(), texte.end(), text) != texte.end();
+}
+
+bool protokolliert(const Protokoll& p, const std::string& ende) {
+    return std::any_of(p.zeilen().begin(), p.zeilen().end(), [&](const std::string& z) {
+        return z.size() >= ende.size() && z.compare(z.size() - ende.size(), ende.size(), ende) == 0;
+    });
+}
+
+// One workstation: its folder, settings and scripted boxes, and the windows.
+struct Arbeitsplatz {
+    explicit Arbeitsplatz(std::uint16_t port, bool schon_verbunden = true) {
+        Einstellungsdatei ini(ordner / "TAVONA.INI");
+        ini.schreibe(tavona_ini::Server, "127.0.0.1");
+        ini.schreibe(tavona_ini::Port, port);
+        ini.schreibe(tavona_ini::TimeOut, 5);
+        ini.schreibe(tavona_ini::QuittiereWechsel, true);
+        ini.schreibe(tavona_ini::Exportverzeichnis(), (ordner / "export").string() + "/");
+        if (schon_verbunden)
+            ini.schreibe(tavona_ini::PASS1, tavona_ini::kVerbunden);
+    }
+    void starten() {
+        anwendung = std::make_unique<app::Anwendung>(ordner.pfad(), dialoge);
+        meldungen = std::make_unique<TFo_Meldungen>(anwendung->protokoll);
+        fenster = std::make_unique<app::TForm1>(*anwendung, *meldungen);
+    }
+
+    test::TempVerzeichnis ordner;
+    test::SkriptDialoge dialoge;
+    std::unique_ptr<app::Anwendung> anwendung;
+    std::unique_ptr<TFo_Meldungen> meldungen;
+    std::unique_ptr<app::TForm1> fenster;
+};
+
+} // namespace
+
+class HauptfensterTest : public QObject {
+    Q_OBJECT
+
+    test::TempVerzeichnis daten;
+    std::unique_ptr<test::Serverprozess> server;
+
+    std::string server_datei(int anlage, const std::string& name) {
+        const auto ziel = daten / ("geholt_" + name);
+        test::tavona_server({"--daten", daten.pfad().string(), "datei-holen", "--anlage",
+                             std::to_string(anlage), name, ziel.string()});
+        return test::datei_lesen(ziel);
+    }
+
+private slots:
+    void initTestCase() {
+        server =
+            std::make_unique<test::Serverprozess>(daten.pfad(), std::vector<std::string>{"--demo"});
+    }
+
+    void startZeigtDieDemoanlage() {
+        Arbeitsplatz a(server->port());
+        a.starten();
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(a.fenster->FormCreate());
+        a.fenster->show();
+        // The figure for the start-up to the first day shown; not a timed assertion.
+        qInfo("Start bis zum ersten Tag: %lld ms", uhr.elapsed());
+        QCOMPARE(a.fenster->CB_Anlage()->count(), 2);
+        QCOMPARE(a.fenster->CB_Anlage()->itemText(0), QStringLiteral("Musterstadt"));
+        QVERIFY(a.fenster->Messnam()->count() >= 40);
+        QVERIFY(!a.fenster->Panel_Date()->text().isEmpty());
+        // "Startverschiebung" 1: yesterday is shown.
+        QCOMPARE(a.anwendung->sitzung.aktuelles_Datum, a.anwendung->uhr.heute() - 1);
+        QVERIFY(protokolliert(a.anwendung->protokoll, "Verbunden."));
+        QCOMPARE(a.anwendung->sitzung.Anlagenkennung, std::string("@_ANL1"));
+
+        // Switching sends this plant's settings back and loads the other catalogue.
+        Einstellungsdatei limits(a.ordner / "LIMITS.INI");
+        limits.schreibe("Test", "Marke", "vor dem Wechsel");
+        const int zeilen = a.fenster->Messnam()->count();
+        a.fenster->Anlage_wechseln(1);
+        QCOMPARE(a.anwendung->sitzung.Anlagenkennung, std::string("@_ANL2"));
+        QVERIFY(server_datei(1, "LIMITS.INI").find("Marke=vor dem Wechsel") != std::string::npos);
+        QVERIFY(a.fenster->Messnam()->count() > 0);
+        QVERIFY(a.fenster->Messnam()->count() < zeilen);
+
+        // The first close logs the user off and keeps the window; the second ends it.
+        a.anwendung->sitzung.angemeldet = true;
+        a.anwendung->sitzung.Benutzername = "MEISTER";
+        QVERIFY(!a.fenster->close());
+        QVERIFY(a.fenster->isVisible());
+        QVERIFY(enthaelt(a.dialoge.texte, "Benutzer MEISTER wurde abgemeldet."));
+        QCOMPARE(a.anwendung->sitzung.Rechtestufe, 4);
+        QVERIFY(a.fenster->close());
+    }
+
+    void zweiteInstanzAufDemselbenOrdnerEndet() {
+        Arbeitsplatz a(server->port());
+        a.starten();
+        QVERIFY(a.fenster->FormCreate());
+        test::SkriptDialoge dialoge2;
+        app::Anwendung zweite(a.ordner.pfad(), dialoge2);
+        TFo_Meldungen meldungen2(zweite.protokoll);
+        app::TForm1 fenster2(zweite, meldungen2);
+        QVERIFY(!fenster2.FormCreate());
+        QCOMPARE(zweite.sitzung.Stoppstatus, 5);
+        QCOMPARE(dialoge2.texte.size(), std::size_t(1));
+        QVERIFY(dialoge2.texte[0].starts_with("Das Tagebuch ist scheinbar schon gestartet ! Falls "
+                                              "nicht :\r\nLöschen Sie die Datei "));
+        QVERIFY(dialoge2.texte[0].ends_with("$aktiv"));
+        QVERIFY(!protokolliert(zweite.protokoll, "Verbunden."));
+        QVERIFY(fenster2.close());
+        // The marker of the first instance stays.
+        QVERIFY(std::filesystem::exists(a.ordner / "$aktiv"));
+    }
+
+    void ersterStart() {
+        {
+            Arbeitsplatz a(server->port(), false);
+            a.dialoge.antworten = {true}; // "Tavona beenden ?" - Ja
+            a.starten();
+            QVERIFY(!a.fenster->FormCreate());
+            QVERIFY(protokolliert(a.anwendung->protokoll, "STOP. Erster Start."));
+            QVERIFY(!protokolliert(a.anwendung->protokoll, "Mit dem Server verbinden..."));
+        }
+        Arbeitsplatz a(server->port(), false);
+        a.dialoge.antworten = {false};
+        a.starten();
+        QVERIFY(a.fenster->FormCreate());
+        QCOMPARE(a.anwendung->tavona_ini.lies(tavona_ini::PASS1), std::string("OK"));
+        a.fenster->close();
+        // The next start on the same workstation does not ask again.
+        a.fenster.reset();
+        a.meldungen.reset();
+        a.anwendung.reset();
+        a.dialoge.texte.clear();
+        a.starten();
+        QVERIFY(a.fenster->FormCreate());
+        QVERIFY(std::none_of(a.dialoge.texte.begin(), a.dialoge.texte.end(),
+                             [](const std::string& t) { return t.starts_with("Erster Start"); }));
+    }
+};
+
+QTEST_MAIN(HauptfensterTest)
+#include "hauptfenster_test.moc"
