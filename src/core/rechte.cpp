@@ -23,6 +23,30 @@ std::string Rechteeintrag::schreiben() const {
     return satz;
 }
 
+std::vector<Rechteeintrag> Standardrechte() {
+    std::vector<Rechteeintrag> rechte = {
+        {"Monatsprotokoll speichern", 1},
+        {"Jahresbericht speichern", 1},
+        {"Grenzwerte ändern", 1},
+        {"Monatsprotokoll einstellen", 2},
+        {"Parameter-Indizes einstellen", 1},
+        {"Messwerte eingeben", 3},
+        {"Schnelleingabe", 3},
+        {"AQS-Werte eingeben", 3},
+        {"Mit externen Servern verbinden", 1},
+        {"Online-Daten abrufen", 2},
+    };
+    rechte.resize(Rechtetabelle::kAnzahl);
+    return rechte;
+}
+
+std::string Rechtedatei_schreiben(const std::vector<Rechteeintrag>& eintraege) {
+    std::string datei;
+    for (const auto& e : eintraege)
+        datei += e.schreiben();
+    return datei;
+}
+
 void Rechtetabelle::alle_Stufen(std::uint8_t stufe) {
     for (auto& e : eintraege_)
         e.Stufe = stufe;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavona {
 
@@ -42,6 +43,13 @@ struct Rechteeintrag {
     std::string schreiben() const;
     friend bool operator==(const Rechteeintrag&, const Rechteeintrag&) = default;
 };
+
+// The rights file of a new installation: the ten named rights with the
+// levels that usually fit (1 = administrator only), then empty records up to
+// twenty.
+std::vector<Rechteeintrag> Standardrechte();
+// The records one after another, as "RECHTE.TVW" holds them.
+std::string Rechtedatei_schreiben(const std::vector<Rechteeintrag>& eintraege);
 
 class Rechtetabelle {
 public:

@@ -15,8 +15,6 @@ inline constexpr int kVorgabeStufe = 1;
 
 // SERVER.INI with an empty plant list and the defaults of every other key.
 std::string Server_ini_vorgabe();
-// RECHTE.TVW: the ten named rights with their levels and ten empty records.
-std::string Rechte_vorgabe();
 
 void Grundausstattung_anlegen(Dateiablage& dateien, Benutzerverwaltung& benutzer);
 

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -78,6 +80,10 @@ private slots:
 
     void startZeigtDieDemoanlage() {
         Arbeitsplatz a(server->port());
+        // Cached working copies go at every start, whatever the case of their names.
+        for (const char* name : {"localhost_@_ANL1_DATA_7_2024.ZZZ", "limits2.ini",
+                                 "b_1_2024_1.tvw", "AQS_2024.txt", "bleibt.txt"})
+            test::datei_schreiben(a.ordner / name, "alt");
         a.starten();
         QElapsedTimer uhr;
         uhr.start();
@@ -93,6 +99,16 @@ private slots:
         QCOMPARE(a.anwendung->sitzung.aktuelles_Datum, a.anwendung->uhr.heute() - 1);
         QVERIFY(protokolliert(a.anwendung->protokoll, "Verbunden."));
         QCOMPARE(a.anwendung->sitzung.Anlagenkennung, std::string("@_ANL1"));
+        for (const char* name :
+             {"localhost_@_ANL1_DATA_7_2024.ZZZ", "limits2.ini", "b_1_2024_1.tvw", "AQS_2024.txt"})
+            QVERIFY2(!std::filesystem::exists(a.ordner / name), name);
+        QVERIFY(std::filesystem::exists(a.ordner / "bleibt.txt"));
+
+        // The page "Systemparameter" shows the chosen settings file as text.
+        a.fenster->Notebook()->setCurrentIndex(1);
+        auto* text = a.fenster->findChild<QPlainTextEdit*>();
+        QVERIFY(text->toPlainText().contains(QStringLiteral("[TCP/IP]")));
+        QVERIFY(text->isReadOnly());
 
         // Switching sends this plant's settings back and loads the other catalogue.
         Einstellungsdatei limits(a.ordner / "LIMITS.INI");

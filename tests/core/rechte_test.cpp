@@ -33,25 +33,7 @@ constexpr const char* kZuKurz = "Das Kennwort muß mindestens zwei Zeichen lang 
 constexpr const char* kNurAZ09 = "Nur die Zeichen A..Z, 0..9 sind erlaubt !";
 
 // The rights a new server installation hands out.
-const std::vector<Rechteeintrag> kVorgabe = {
-    {"Monatsprotokoll speichern", 1},
-    {"Jahresbericht speichern", 1},
-    {"Grenzwerte ändern", 1},
-    {"Monatsprotokoll einstellen", 2},
-    {"Parameter-Indizes einstellen", 1},
-    {"Messwerte eingeben", 3},
-    {"Schnelleingabe", 3},
-    {"AQS-Werte eingeben", 3},
-    {"Mit externen Servern verbinden", 1},
-    {"Online-Daten abrufen", 2},
-};
-
-std::string Rechtedatei(const std::vector<Rechteeintrag>& eintraege) {
-    std::string datei;
-    for (const auto& e : eintraege)
-        datei += e.schreiben();
-    return datei;
-}
+const std::vector<Rechteeintrag> kVorgabe = Standardrechte();
 
 std::vector<int> Stufen(const Rechtetabelle& rechte) {
     std::vector<int> stufen;
@@ -141,7 +123,7 @@ TEST(Rechteeintrag, NamenHoechstensDreissigZeichen) {
 TEST_F(RechteTest, VollstaendigeDateiWirdGeladenUndProtokolliert) {
     auto eintraege = kVorgabe;
     eintraege.resize(Rechtetabelle::kAnzahl);
-    rechtedatei() = Rechtedatei(eintraege);
+    rechtedatei() = Rechtedatei_schreiben(eintraege);
     server.daten().Nachrichten.Benutzer_geaendert = true;
 
     EXPECT_EQ(laden(), 0);
@@ -171,7 +153,7 @@ TEST_F(RechteTest, VollstaendigeDateiWirdGeladenUndProtokolliert) {
 
 TEST_F(RechteTest, KurzeDateiLaesstDieUebrigenRechteWieSieWaren) {
     const std::vector<Rechteeintrag> sechs(kVorgabe.begin(), kVorgabe.begin() + 6);
-    rechtedatei() = Rechtedatei(sechs) + "Rest eines Satzes";
+    rechtedatei() = Rechtedatei_schreiben(sechs) + "Rest eines Satzes";
 
     // Before any load: 7..10 stay refused for everybody.
     EXPECT_EQ(laden(), 0);
@@ -180,11 +162,11 @@ TEST_F(RechteTest, KurzeDateiLaesstDieUebrigenRechteWieSieWaren) {
     EXPECT_FALSE(rechte.erlaubt(Recht::Schnelleingabe, 1));
 
     // After a full load: 7..20 keep the levels of that load.
-    rechtedatei() = Rechtedatei(kVorgabe);
+    rechtedatei() = Rechtedatei_schreiben(kVorgabe);
     laden();
     auto geaendert = sechs;
     geaendert[5].Stufe = 2;
-    rechtedatei() = Rechtedatei(geaendert);
+    rechtedatei() = Rechtedatei_schreiben(geaendert);
     EXPECT_EQ(laden(), 0);
     EXPECT_EQ(Stufen(rechte),
               (std::vector<int>{1, 1, 1, 2, 1, 2, 3, 3, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -200,9 +182,9 @@ TEST_F(RechteTest, FehlendeOderFehlerhafteDateiGibtAllesDemSystemverwalter) {
     };
     const Fall faelle[] = {
         {"keine Datei", std::nullopt, kNichtGefunden},
-        {"erster Satz anders benannt", Rechtedatei(falsch), kFehlerhaft},
-        {"nur ein Satz, anders benannt", Rechtedatei({falsch[0]}), kFehlerhaft},
-        {"kein ganzer Satz", Rechtedatei(kVorgabe).substr(0, 31), kFehlerhaft},
+        {"erster Satz anders benannt", Rechtedatei_schreiben(falsch), kFehlerhaft},
+        {"nur ein Satz, anders benannt", Rechtedatei_schreiben({falsch[0]}), kFehlerhaft},
+        {"kein ganzer Satz", Rechtedatei_schreiben(kVorgabe).substr(0, 31), kFehlerhaft},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -220,14 +202,14 @@ TEST_F(RechteTest, FehlendeOderFehlerhafteDateiGibtAllesDemSystemverwalter) {
 
 TEST_F(RechteTest, AlteLokaleKopieZaehltNicht) {
     // A copy from an earlier run, in another spelling; the server has none now.
-    datei_schreiben(tmp / "rechte.tvw", Rechtedatei(kVorgabe));
+    datei_schreiben(tmp / "rechte.tvw", Rechtedatei_schreiben(kVorgabe));
     EXPECT_EQ(laden(), 1);
     EXPECT_EQ(dialoge.texte, std::vector<std::string>{kNichtGefunden});
     EXPECT_FALSE(std::filesystem::exists(tmp / "rechte.tvw"));
 }
 
 TEST_F(RechteTest, UebertragungsfehlerLaesstDieTabelleUnberuehrt) {
-    rechtedatei() = Rechtedatei(kVorgabe);
+    rechtedatei() = Rechtedatei_schreiben(kVorgabe);
     laden();
     server.gestoert.insert("CX");
     EXPECT_EQ(laden(), -1);

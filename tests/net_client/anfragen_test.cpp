@@ -14,15 +14,6 @@ using namespace tavona::test;
 
 namespace {
 
-// Day counts as literals: a global initialised by a call could run before
-// the calendar's own constants are set.
-constexpr double kErsterTag = 45292.0;  // 01.01.2024
-constexpr double kLetzterTag = 45358.0; // 07.03.2024
-
-void Fenster_setzen(Testumgebung& u) {
-    u.verbindung.daten().DataInfo = {kErsterTag, kLetzterTag, false, 67};
-}
-
 // A field of the raw header: length byte and characters.
 std::string Feld(const std::string& text) {
     return std::string(1, char(text.size())) + text;
@@ -83,7 +74,7 @@ private slots:
         };
         for (const auto& fall : faelle) {
             Testumgebung u;
-            Fenster_setzen(u);
+            u.Fenster_setzen();
             u.antwortet(Serverantwort(fall.befehl));
             fall.senden(u);
             QVERIFY2(u.server.roh.size() == 1, fall.name);
@@ -143,7 +134,7 @@ private slots:
         QFETCH(double, datum);
         QFETCH(bool, gesendet);
         Testumgebung u;
-        Fenster_setzen(u);
+        u.Fenster_setzen();
         const Tagessatz alt = Tagessatz::leer({2024, 1, 1});
         u.verbindung.daten().Empfangssatz = alt;
         u.verbindung.daten().Transferdatei = "X.TVW";

@@ -17,15 +17,6 @@ using namespace tavona::test;
 
 namespace {
 
-// Day counts as literals: a global initialised by a call could run before
-// the calendar's own constants are set.
-constexpr double kErsterTag = 45292.0;  // 01.01.2024
-constexpr double kLetzterTag = 45358.0; // 07.03.2024
-
-void Fenster_setzen(Testumgebung& u) {
-    u.verbindung.daten().DataInfo = {kErsterTag, kLetzterTag, false, 67};
-}
-
 Tagessatz Tag(int jahr, int monat, int tag, double wert) {
     Tagessatz satz = Tagessatz::leer({jahr, monat, tag});
     satz.setze(2, wert);
@@ -71,7 +62,7 @@ private slots:
         QFETCH(QString, satznummer);
         QFETCH(bool, vortag_leer);
         Testumgebung u;
-        Fenster_setzen(u);
+        u.Fenster_setzen();
         const Tagessatz vorher = Tag(2024, 3, 6, 1.0);
         u.verbindung.daten().Vortag = vorher;
         const Tagessatz satz = Tag(2024, 3, 7, 12.5);
@@ -88,7 +79,7 @@ private slots:
 
     void HR_fuelltNurVortag() {
         Testumgebung u;
-        Fenster_setzen(u);
+        u.Fenster_setzen();
         const Tagessatz empfangen = Tag(2024, 3, 7, 3.0);
         u.verbindung.daten().Empfangssatz = empfangen;
         const Tagessatz vortag = Tag(2024, 3, 6, 7.25);
@@ -133,7 +124,7 @@ private slots:
         QFETCH(QByteArray, nachricht);
         QFETCH(QString, meldung);
         Testumgebung u(20);
-        Fenster_setzen(u);
+        u.Fenster_setzen();
         const Tagessatz alt = Tag(2024, 1, 1, 1.0);
         u.verbindung.daten().Empfangssatz = alt;
         u.verbindung.daten().Vortag = alt;
@@ -239,7 +230,7 @@ private slots:
         QFETCH(QString, transferdatei);
         QFETCH(QString, datei);
         Testumgebung u;
-        Fenster_setzen(u);
+        u.Fenster_setzen();
         u.verbindung.daten().Transferdatei = transferdatei.toStdString();
         const std::string inhalt = "[Anlage]\r\nName=Kl\xE4rwerk\r\n";
         u.antwortet(Serverantwort(befehl.toStdString(), inhalt, "", "OK", anlage.toStdString()));
@@ -358,7 +349,7 @@ private slots:
         QFETCH(QString, zeile);
         QFETCH(bool, netzfehler);
         Testumgebung u;
-        Fenster_setzen(u);
+        u.Fenster_setzen();
         u.verbindung.daten().Transferdatei = "LIMITS.INI";
         u.antwortet(s(nachricht));
 
@@ -391,7 +382,7 @@ private slots:
         QFETCH(int, groesse);
         QFETCH(QString, meldung);
         Testumgebung u;
-        Fenster_setzen(u);
+        u.Fenster_setzen();
         u.antwortet(Serverantwort(befehl.toStdString(), std::string(std::size_t(groesse), 'Z'),
                                   text.toStdString()));
 

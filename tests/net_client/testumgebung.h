@@ -16,6 +16,10 @@
 
 namespace tavona::test {
 
+// The plant's diary in these tests: 01.01.2024 to 07.03.2024.
+inline constexpr double kErsterTag = 45292.0;
+inline constexpr double kLetzterTag = 45358.0;
+
 struct Testumgebung {
     explicit Testumgebung(int timeout = 1);
 
@@ -24,6 +28,8 @@ struct Testumgebung {
     Clientumgebung client() { return {sitzung, protokoll, dialoge, ini}; }
     // Replies with one message for the next request.
     void antwortet(std::string nachricht) { server.skript.push_back({{std::move(nachricht)}}); }
+    // The date window of the test plant, as "DI" would have set it.
+    void Fenster_setzen() { verbindung.daten().DataInfo = {kErsterTag, kLetzterTag, false, 67}; }
 
     TempVerzeichnis tmp;
     FesteUhr uhr{Datum_kodieren(2024, 3, 7) + 0.5};
