@@ -19,18 +19,15 @@ std::string nr(int n) {
 } // namespace
 
 BetreiberInfo Betreiber_lesen(const IniDatei& ini) {
-    auto anlage = [&](const char* key, const char* vorgabe) {
-        return ini.lese_text("Anlage", key, vorgabe);
-    };
     BetreiberInfo b;
-    b.Gemeinde = anlage("Gemeinde", "Varnholt Systems");
-    b.Adresse = anlage("Strasse", "Musterstrasse");
-    b.Ort = anlage("Ort", "-");
-    b.Nachbarschaft = anlage("Nachbarschaft", "-");
-    b.PLZ = anlage("PLZ", "D-00000");
-    b.Tel = anlage("Telefon", "-");
-    b.Fax = anlage("Fax", "-");
-    b.Mail = anlage("E-Mail", "@");
+    b.Gemeinde = text(ini, Gemeinde);
+    b.Adresse = text(ini, Strasse);
+    b.Ort = text(ini, Ort);
+    b.Nachbarschaft = text(ini, Nachbarschaft);
+    b.PLZ = text(ini, PLZ);
+    b.Tel = text(ini, Telefon);
+    b.Fax = text(ini, Fax);
+    b.Mail = text(ini, EMail);
     return b;
 }
 
@@ -90,6 +87,12 @@ DezimalSchluessel Bescheidsgrenzwerte(int n) {
     return {"Jahresbericht", "Bescheidsgrenzwerte_" + nr(n), "999"};
 }
 
+DezimalSchluessel Limit(int n) {
+    static const std::array<const char*, 5> kNamen = {"BSB-Limit", "CSB-Limit", "NGes-Limit",
+                                                      "NH4-Limit", "P-Limit"};
+    return {"Jahresbericht", kNamen[std::size_t(n - 1) % 5], "999"};
+}
+
 DezimalSchluessel Erklaerte_Grenzwerte(int n) {
     return {"Jahresbericht", "Erklärte_Grenzwerte_" + nr(n), "999"};
 }
@@ -97,21 +100,23 @@ DezimalSchluessel Erklaerte_Grenzwerte(int n) {
 Grenzwerte Grenzwerte_lesen(Einstellungsdatei& ini, Dialoge& dialoge) {
     Grenzwerte g;
     bool fehler = false;
-    auto limit = [&](const char* key, int bescheid_nr, double& ziel) {
-        const std::string t = ini.lese_text("Jahresbericht", key, "999");
-        const DezimalSchluessel bescheid = Bescheidsgrenzwerte(bescheid_nr);
+    // Each text read is copied unchanged to its "Bescheidsgrenzwerte_" key.
+    auto limit = [&](int nr, double& ziel) {
+        const DezimalSchluessel k = Limit(nr);
+        const std::string t = ini.lese_text(k.sektion, k.name, k.vorgabe);
+        const DezimalSchluessel bescheid = Bescheidsgrenzwerte(nr);
         ini.schreibe(bescheid.sektion, bescheid.name, t);
         const auto wert = Zahl_umwandeln(t);
         fehler = fehler || !wert;
         ziel = wert.value_or(999.0);
         return t;
     };
-    limit("BSB-Limit", 1, g.BSB);
-    limit("CSB-Limit", 2, g.CSB);
-    limit("NGes-Limit", 3, g.NGes);
-    limit("NH4-Limit", 4, g.NH4);
-    if (limit("P-Limit", 5, g.P) == "999")
-        g.P = double(ini.lese_ganzzahl("Jahresbericht", "P-Limit*10", 9999)) / 10.0;
+    limit(1, g.BSB);
+    limit(2, g.CSB);
+    limit(3, g.NGes);
+    limit(4, g.NH4);
+    if (limit(5, g.P) == "999")
+        g.P = double(ini.lies(P_Limit_mal_10)) / 10.0;
     if (fehler)
         dialoge.meldung("Fehler beim Lesen der P/N/BSB/CSB Grenzwerte (.ini-Datei) !");
     return g;

@@ -18,6 +18,14 @@ struct BetreiberInfo {
     std::string Gemeinde, Adresse, Ort, Nachbarschaft, PLZ, Tel, Fax, Mail;
 };
 BetreiberInfo Betreiber_lesen(const IniDatei& ini);
+inline const TextSchluessel PLZ{"Anlage", "PLZ", "D-00000"};
+inline const TextSchluessel Ort{"Anlage", "Ort", "-"};
+inline const TextSchluessel Telefon{"Anlage", "Telefon", "-"};
+inline const TextSchluessel EMail{"Anlage", "E-Mail", "@"};
+inline const TextSchluessel Fax{"Anlage", "Fax", "-"};
+inline const TextSchluessel Nachbarschaft{"Anlage", "Nachbarschaft", "-"};
+inline const TextSchluessel Gemeinde{"Anlage", "Gemeinde", "Varnholt Systems"};
+inline const TextSchluessel Strasse{"Anlage", "Strasse", "Musterstrasse"};
 
 inline const TextSchluessel Einwohner{"Anlage", "Einwohner", "19999"};
 inline const TextSchluessel Qmax{"Anlage", "Qmax", "33"};
@@ -56,6 +64,9 @@ TextSchluessel Schmutzwassermengen(int n); // n = 6..11
 DezimalSchluessel Zulaufgrenzen(int n);
 double Zulaufgrenze_lesen(const IniDatei& ini, int n);
 DezimalSchluessel Bescheidsgrenzwerte(int n); // n = 1..5: BSB, CSB, NGes, NH4, P
+// The older permit keys "BSB-Limit" .. "P-Limit", numbered as above.
+DezimalSchluessel Limit(int n);
+inline const GanzSchluessel P_Limit_mal_10{"Jahresbericht", "P-Limit*10", 9999};
 DezimalSchluessel Erklaerte_Grenzwerte(int n);
 inline const GanzSchluessel UebStart{"Jahresbericht", "UebStart", 5};
 inline const GanzSchluessel UebEnde{"Jahresbericht", "UebEnde", 10};

@@ -14,12 +14,17 @@ std::string text(const IniDatei& ini, const TextSchluessel& k) {
 std::vector<std::string> Anlagen(const IniDatei& ini) {
     std::vector<std::string> namen;
     for (int n = 1; n <= kMaxAnlagen; ++n) {
-        const std::string name = ini.lese_text("Multi", "Anlage" + std::to_string(n), "");
+        const TextSchluessel k = Anlage(n);
+        const std::string name = ini.lese_text(k.sektion, k.name, k.vorgabe);
         if (name.empty())
             break;
         namen.push_back(name);
     }
     return namen;
+}
+
+TextSchluessel Anlage(int n) {
+    return {"Multi", "Anlage" + std::to_string(n), ""};
 }
 
 Unterzeichner Unterzeichner_lesen(const IniDatei& ini) {

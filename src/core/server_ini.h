@@ -15,6 +15,8 @@ inline constexpr int kMaxAnlagen = 20;
 // Display names of the plants in list order; the list ends at the first
 // missing or empty "Anlage" + n key.
 std::vector<std::string> Anlagen(const IniDatei& ini);
+// The key of plant n (1-based) in the plant list.
+TextSchluessel Anlage(int n);
 
 struct Unterzeichner {
     std::array<std::string, 3> rollen; // role titles of the three signers

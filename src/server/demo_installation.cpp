@@ -100,8 +100,10 @@ int anlegen(Datenbank& db, const Demoanlage& a, std::int64_t heute) {
 void Server_ini_ergaenzen(Datenbank& db, const std::vector<std::pair<int, std::string>>& anlagen) {
     Dateiablage dateien(db);
     IniText ini(dateien.lesen(0, "SERVER.INI").value_or(""));
-    for (const auto& [nummer, name] : anlagen)
-        ini.setzen("Multi", "Anlage" + std::to_string(nummer), name);
+    for (const auto& [nummer, name] : anlagen) {
+        const TextSchluessel eintrag = server_ini::Anlage(nummer);
+        ini.setzen(eintrag.sektion, eintrag.name, name);
+    }
     ini.setzen(server_ini::Klaerwerk.sektion, server_ini::Klaerwerk.name, musterstadt::kName);
     ini.setzen(server_ini::Landkreis.sektion, server_ini::Landkreis.name, "Landkreis Musterland");
     dateien.ablegen(0, "SERVER.INI", ini.inhalt());

@@ -49,13 +49,13 @@ private:
 };
 
 void Adresse(Limits& l, const char* strasse, const char* plz, const char* ort) {
-    l.text("Anlage", "Gemeinde", "Stadt Musterstadt");
-    l.text("Anlage", "Strasse", strasse);
-    l.text("Anlage", "PLZ", plz);
-    l.text("Anlage", "Ort", ort);
-    l.text("Anlage", "Telefon", "01234 5678-0");
-    l.text("Anlage", "Fax", "01234 5678-99");
-    l.text("Anlage", "E-Mail", "klaerwerk@musterstadt.example");
+    l.setze(Gemeinde, "Stadt Musterstadt");
+    l.setze(Strasse, strasse);
+    l.setze(PLZ, plz);
+    l.setze(Ort, ort);
+    l.setze(Telefon, "01234 5678-0");
+    l.setze(Fax, "01234 5678-99");
+    l.setze(EMail, "klaerwerk@musterstadt.example");
 }
 
 void Monatsbericht(Limits& l) {
@@ -74,17 +74,15 @@ void Monatsbericht(Limits& l) {
 void Grenzwerte(Limits& l) {
     using namespace musterstadt;
     struct Grenzwert {
-        const char* schluessel;
-        int nummer; // of "Bescheidsgrenzwerte_" and "Erklärte_Grenzwerte_"
+        int nummer; // of "Bescheidsgrenzwerte_", "Erklärte_Grenzwerte_" and the older keys
         double bescheid, erklaert;
     };
     constexpr Grenzwert kGrenzwerte[] = {
-        {"BSB-Limit", 1, kGrenzwert_BSB, 12},   {"CSB-Limit", 2, kGrenzwert_CSB, 60},
-        {"NGes-Limit", 3, kGrenzwert_NGes, 15}, {"NH4-Limit", 4, kGrenzwert_NH4, 8},
-        {"P-Limit", 5, kGrenzwert_P, 0.8},
+        {1, kGrenzwert_BSB, 12}, {2, kGrenzwert_CSB, 60}, {3, kGrenzwert_NGes, 15},
+        {4, kGrenzwert_NH4, 8},  {5, kGrenzwert_P, 0.8},
     };
     for (const auto& g : kGrenzwerte) {
-        l.text("Jahresbericht", g.schluessel, Dezimal_als_Text(g.bescheid));
+        l.setze(Limit(g.nummer), g.bescheid);
         l.setze(Bescheidsgrenzwerte(g.nummer), g.bescheid);
         l.setze(Erklaerte_Grenzwerte(g.nummer), g.erklaert);
     }

@@ -97,7 +97,8 @@ void anlage_anlegen(Umgebung& u) {
         throw Abgelehnt("Es gibt schon " + std::to_string(server_ini::kMaxAnlagen) + " Anlagen.");
     const Anlage anlage = tagebuch.anlegen(name, beginn, u.heute);
     IniText ini(dateien.lesen(0, "SERVER.INI").value_or(""));
-    ini.setzen("Multi", "Anlage" + std::to_string(anlage.nummer), name);
+    const TextSchluessel eintrag = server_ini::Anlage(anlage.nummer);
+    ini.setzen(eintrag.sektion, eintrag.name, name);
     dateien.ablegen(0, "SERVER.INI", ini.inhalt());
     t.bestaetigen();
     u.aus << Anlagenkennung(anlage.nummer) << "\n";
