@@ -110,6 +110,20 @@ private slots:
         QVERIFY(text->toPlainText().contains(QStringLiteral("[TCP/IP]")));
         QVERIFY(text->isReadOnly());
 
+        // Notifications of the server are acted on by the one-second timer.
+        auto rechte_geladen = [&] {
+            const auto& z = a.anwendung->protokoll.zeilen();
+            return std::count(z.begin(), z.end(), std::string("*Info* : Benutzer-Rechte :"));
+        };
+        const auto vorher = rechte_geladen();
+        auto& nachrichten = a.fenster->verbindung().daten().Nachrichten;
+        nachrichten.Nachricht = true;
+        nachrichten.Text = "Wartung um 18 Uhr";
+        nachrichten.Benutzer_geaendert = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!nachrichten.Nachricht && !nachrichten.Benutzer_geaendert, 3000);
+        QVERIFY(enthaelt(a.dialoge.texte, "Nachricht vom Server : Wartung um 18 Uhr"));
+        QCOMPARE(rechte_geladen(), vorher + 1); // "USER": the rights are loaded again
+
         // Switching sends this plant's settings back and loads the other catalogue.
         Einstellungsdatei limits(a.ordner / "LIMITS.INI");
         limits.schreibe("Test", "Marke", "vor dem Wechsel");
