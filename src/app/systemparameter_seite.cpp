@@ -77,10 +77,7 @@ void Systemparameter_Seite::speichern() {
     QString text = text_->toPlainText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    const std::string bytes = utf8_nach_win1252(text.toStdString());
-    QFile datei(gewaehlte_Datei());
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        datei.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+    if (!Datei_ersetzen(gewaehlte_Datei().toStdString(), utf8_nach_win1252(text.toStdString())))
         a_.dialoge.meldung("Datei  " + gewaehlte_Datei().toStdString() +
                            "  kann nicht geschrieben werden !");
 }

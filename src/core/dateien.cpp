@@ -41,6 +41,25 @@ std::filesystem::path Datei_im_Verzeichnis(const std::filesystem::path& verzeich
     return genau;
 }
 
+bool Datei_ersetzen(const std::filesystem::path& pfad, std::string_view inhalt) {
+    const auto neu = pfad.parent_path() / ("." + pfad.filename().string() + ".neu");
+    bool ok = false;
+    {
+        std::ofstream aus(neu, std::ios::binary | std::ios::trunc);
+        aus.write(inhalt.data(), std::streamsize(inhalt.size()));
+        aus.close();
+        ok = static_cast<bool>(aus);
+    }
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::rename(neu, pfad, ec);
+        ok = !ec;
+    }
+    if (!ok)
+        std::filesystem::remove(neu, ec);
+    return ok;
+}
+
 std::optional<std::filesystem::path>
 Programmverzeichnis_bestimmen(const std::optional<std::string>& befehlszeile) {
     auto vorgabe = befehlszeile ? befehlszeile : umgebung("TAVONA_VERZEICHNIS");

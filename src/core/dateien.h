@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavona {
 
@@ -13,6 +14,11 @@ namespace tavona {
 // case; the folder + name as spelled when there is none.
 std::filesystem::path Datei_im_Verzeichnis(const std::filesystem::path& verzeichnis,
                                            const std::string& name);
+
+// Writes the whole content beside the file and renames it over the file: a
+// reader never sees half a file, and a failed write leaves the old one as it
+// was. False when it could not be written.
+bool Datei_ersetzen(const std::filesystem::path& pfad, std::string_view inhalt);
 
 // The folder of every local file of the client: the folder given on the
 // command line, else $TAVONA_VERZEICHNIS, else the executable's folder when it

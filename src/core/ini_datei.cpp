@@ -1,5 +1,6 @@
 #include "core/ini_datei.h"
 
+#include "core/dateien.h"
 #include "core/grossbuchstaben.h"
 #include "core/win1252.h"
 #include "core/zahlen.h"
@@ -221,24 +222,7 @@ bool IniDatei::speichern() {
     std::string inhalt;
     for (const auto& zeile : zeilen_)
         inhalt += utf8_nach_win1252(zeile.text) + "\r\n";
-    // Written beside the file and renamed over it, so a reader never sees half a file.
-    std::filesystem::path neu = pfad_;
-    neu += ".neu";
-    {
-        std::ofstream aus(neu, std::ios::binary | std::ios::trunc);
-        aus << inhalt;
-        aus.flush();
-        if (!aus) {
-            std::error_code ec;
-            std::filesystem::remove(neu, ec);
-            melde_schreibfehler();
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(neu, pfad_, ec);
-    if (ec) {
-        std::filesystem::remove(neu, ec);
+    if (!Datei_ersetzen(pfad_, inhalt)) {
         melde_schreibfehler();
         return false;
     }

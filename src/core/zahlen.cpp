@@ -2,6 +2,7 @@
 
 #include "core/dialoge.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -118,6 +119,16 @@ std::string Zahl_formatieren(double wert, int dezimalen, char trenner) {
         out += trenner + ziffern.substr(ganzlaenge);
     const bool null = out.find_first_not_of("0,.") == std::string::npos;
     return (std::signbit(wert) && !null ? "-" : "") + out;
+}
+
+std::optional<unsigned long long> Ziffern_lesen(std::string_view text) {
+    unsigned long long wert = 0;
+    if (text.empty() || !std::all_of(text.begin(), text.end(), ist_ziffer))
+        return std::nullopt;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc() || ende != text.data() + text.size())
+        return std::nullopt;
+    return wert;
 }
 
 std::optional<long long> Ganzzahl_umwandeln(std::string_view text) {

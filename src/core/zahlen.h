@@ -26,6 +26,10 @@ double Zahl_lesen(std::string_view text, std::string meldung, double vorgabe, Di
 // with two decimals reads 2,68 as the operator typed it.
 std::string Zahl_formatieren(double wert, int dezimalen, char trenner = ',');
 
+// Decimal digits and nothing else (no sign, no blanks), as numbers travel in
+// the fixed text fields of the wire; nothing for an empty text or an overflow.
+std::optional<unsigned long long> Ziffern_lesen(std::string_view text);
+
 // Whole number text with optional sign and blanks around it.
 std::optional<long long> Ganzzahl_umwandeln(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "server/namen.h"
 
 #include "core/sitzung.h"
+#include "core/zahlen.h"
 
 #include <QString>
 
@@ -17,15 +18,10 @@ std::optional<int> Anlagennummer(std::string_view kennung) {
     if (!kennung.starts_with(kPraefix))
         return std::nullopt;
     const std::string_view ziffern = kennung.substr(kPraefix.size());
-    if (ziffern.empty() || ziffern.size() > 2)
+    const auto nummer = Ziffern_lesen(ziffern);
+    if (ziffern.size() > 2 || !nummer)
         return std::nullopt;
-    int nummer = 0;
-    for (char c : ziffern) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        nummer = nummer * 10 + (c - '0');
-    }
-    return nummer;
+    return int(*nummer);
 }
 
 std::string Anlagenkennung(int nummer) {

@@ -5,6 +5,7 @@
 #include "app/hauptfenster.h"
 #include "core/tavona_ini.h"
 #include "core/ui/meldungen_fenster.h"
+#include "gemeinsam/protokolliert.h"
 #include "gemeinsam/serverprozess.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
@@ -24,12 +25,6 @@ namespace {
 
 bool enthaelt(const std::vector<std::string>& texte, const std::string& text) {
     return std::find(texte.begin(), texte.end(), text) != texte.end();
-}
-
-bool protokolliert(const Protokoll& p, const std::string& ende) {
-    return std::any_of(p.zeilen().begin(), p.zeilen().end(), [&](const std::string& z) {
-        return z.size() >= ende.size() && z.compare(z.size() - ende.size(), ende.size(), ende) == 0;
-    });
 }
 
 // One workstation: its folder, settings and scripted boxes, and the windows.
@@ -97,7 +92,7 @@ private slots:
         QVERIFY(!a.fenster->Panel_Date()->text().isEmpty());
         // "Startverschiebung" 1: yesterday is shown.
         QCOMPARE(a.anwendung->sitzung.aktuelles_Datum, a.anwendung->uhr.heute() - 1);
-        QVERIFY(protokolliert(a.anwendung->protokoll, "Verbunden."));
+        QVERIFY(test::protokolliert(a.anwendung->protokoll, "Verbunden."));
         QCOMPARE(a.anwendung->sitzung.Anlagenkennung, std::string("@_ANL1"));
         for (const char* name :
              {"localhost_@_ANL1_DATA_7_2024.ZZZ", "limits2.ini", "b_1_2024_1.tvw", "AQS_2024.txt"})
@@ -158,7 +153,7 @@ private slots:
         QVERIFY(dialoge2.texte[0].starts_with("Das Tagebuch ist scheinbar schon gestartet ! Falls "
                                               "nicht :\r\nLöschen Sie die Datei "));
         QVERIFY(dialoge2.texte[0].ends_with("$aktiv"));
-        QVERIFY(!protokolliert(zweite.protokoll, "Verbunden."));
+        QVERIFY(!test::protokolliert(zweite.protokoll, "Verbunden."));
         QVERIFY(fenster2.close());
         // The marker of the first instance stays.
         QVERIFY(std::filesystem::exists(a.ordner / "$aktiv"));
@@ -170,8 +165,8 @@ private slots:
             a.dialoge.antworten = {true}; // "Tavona beenden ?" - Ja
             a.starten();
             QVERIFY(!a.fenster->FormCreate());
-            QVERIFY(protokolliert(a.anwendung->protokoll, "STOP. Erster Start."));
-            QVERIFY(!protokolliert(a.anwendung->protokoll, "Mit dem Server verbinden..."));
+            QVERIFY(test::protokolliert(a.anwendung->protokoll, "STOP. Erster Start."));
+            QVERIFY(!test::protokolliert(a.anwendung->protokoll, "Mit dem Server verbinden..."));
         }
         Arbeitsplatz a(server->port(), false);
         a.dialoge.antworten = {false};

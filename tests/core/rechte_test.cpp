@@ -10,6 +10,7 @@
 #include "core/sitzung.h"
 #include "core/uhr.h"
 #include "gemeinsam/fake_server.h"
+#include "gemeinsam/protokolliert.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
 #include "net/protokoll/passwort.h"
@@ -82,8 +83,7 @@ protected:
     std::string& rechtedatei() { return server.dateien["@_ANL0"]["RECHTE.TVW"]; }
     int laden() { return Rechte_senden(rechte, server, sitzung, protokoll, dialoge); }
     bool protokolliert(const std::string& text) const {
-        return std::any_of(protokoll.zeilen().begin(), protokoll.zeilen().end(),
-                           [&](const std::string& z) { return z.ends_with(text); });
+        return test::protokolliert(protokoll, text);
     }
 
     test::TempVerzeichnis tmp;

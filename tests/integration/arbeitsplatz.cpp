@@ -2,6 +2,7 @@
 
 #include "core/kalender.h"
 #include "core/tavona_ini.h"
+#include "gemeinsam/protokolliert.h"
 #include "testserver.h"
 
 #include <algorithm>
@@ -33,8 +34,7 @@ bool Arbeitsplatz::laden(const std::string& anlage) {
 }
 
 bool Arbeitsplatz::protokolliert(const std::string& text) const {
-    return std::any_of(protokoll.zeilen().begin(), protokoll.zeilen().end(),
-                       [&](const std::string& zeile) { return zeile.ends_with(text); });
+    return test::protokolliert(protokoll, text);
 }
 
 } // namespace tavona::test

@@ -1,8 +1,7 @@
 #include "testumgebung.h"
 
 #include "core/tavona_ini.h"
-
-#include <algorithm>
+#include "gemeinsam/protokolliert.h"
 
 namespace tavona::test {
 
@@ -14,8 +13,7 @@ Testumgebung::Testumgebung(int timeout) {
 }
 
 bool Testumgebung::protokolliert(const std::string& text) const {
-    return std::any_of(protokoll.zeilen().begin(), protokoll.zeilen().end(),
-                       [&](const std::string& zeile) { return zeile.ends_with(text); });
+    return test::protokolliert(protokoll, text);
 }
 
 } // namespace tavona::test

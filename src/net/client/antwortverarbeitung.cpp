@@ -6,6 +6,7 @@
 #include "core/sitzung.h"
 #include "core/tagessatz.h"
 #include "core/win1252.h"
+#include "core/zahlen.h"
 #include "net/client/transferdatei.h"
 #include "net/protokoll/befehle.h"
 #include "net/protokoll/data_info.h"
@@ -37,17 +38,10 @@ bool ist_Dateiantwort(const std::string& befehl) {
 
 // `sText` of "DR"/"HR": the day's position as decimal digits, 0..65535.
 std::optional<std::uint16_t> Satznummer_lesen(const std::string& text) {
-    if (text.empty())
+    const auto nummer = Ziffern_lesen(text);
+    if (!nummer || *nummer > 65535)
         return std::nullopt;
-    long nummer = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        nummer = nummer * 10 + (c - '0');
-        if (nummer > 65535)
-            return std::nullopt;
-    }
-    return std::uint16_t(nummer);
+    return std::uint16_t(*nummer);
 }
 
 Tagessatz alles_fehlend() {

@@ -1,8 +1,8 @@
 #include "net/client/transferdatei.h"
 
+#include "core/dateien.h"
 #include "core/ini_datei.h"
 
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -25,13 +25,6 @@ void Namensvettern_entfernen(const std::filesystem::path& verzeichnis, const std
         std::filesystem::remove(pfad, ec);
 }
 
-bool schreiben(const std::filesystem::path& pfad, std::string_view inhalt) {
-    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-    aus.write(inhalt.data(), std::streamsize(inhalt.size()));
-    aus.close();
-    return static_cast<bool>(aus);
-}
-
 } // namespace
 
 std::optional<std::string> Transfername(std::string_view name) {
@@ -48,16 +41,7 @@ std::optional<std::string> Transfername(std::string_view name) {
 
 bool Transferdatei_schreiben(const std::filesystem::path& verzeichnis, const std::string& name,
                              std::string_view inhalt) {
-    const auto ziel = verzeichnis / name;
-    const auto teil = verzeichnis / ("." + name + ".teil");
-    std::error_code ec;
-    bool ok = schreiben(teil, inhalt);
-    if (ok) {
-        std::filesystem::rename(teil, ziel, ec);
-        ok = !ec;
-    }
-    if (!ok)
-        std::filesystem::remove(teil, ec);
+    const bool ok = Datei_ersetzen(verzeichnis / name, inhalt);
     Namensvettern_entfernen(verzeichnis, name, ok);
     return ok;
 }

@@ -1,6 +1,7 @@
 #include "net/protokoll/tcp_header.h"
 
 #include "core/bytes.h"
+#include "core/zahlen.h"
 
 #include <cmath>
 #include <cstdio>
@@ -42,15 +43,7 @@ std::string MyTCPheader::schreiben() const {
 }
 
 std::optional<std::size_t> MyTCPheader::laenge() const {
-    if (sLaenge.empty())
-        return std::nullopt;
-    std::size_t n = 0;
-    for (char c : sLaenge) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        n = n * 10 + std::size_t(c - '0');
-    }
-    return n;
+    return Ziffern_lesen(sLaenge);
 }
 
 void MyTCPheader::setze_laenge(std::size_t n) {
