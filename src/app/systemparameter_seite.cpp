@@ -38,6 +38,8 @@ Systemparameter_Seite::Systemparameter_Seite(Anwendung& anwendung, QWidget* elte
     reihe->addLayout(links);
     reihe->addWidget(text_, 1);
     text_->setReadOnly(true);
+    // An INI line is one key: shown unbroken, with a horizontal scroll bar.
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
     warnungen_->setChecked(a_.tavona_ini.lies(tavona_ini::Warnungen));
 
