@@ -1,6 +1,8 @@
 #include "app/hauptfenster.h"
 
 #include "app/systemparameter_seite.h"
+#include "catalogue/katalogumgebung.h"
+#include "catalogue/ui/auswahl_seite.h"
 #include "core/kalender.h"
 #include "core/server_ini.h"
 #include "core/tavona_ini.h"
@@ -8,6 +10,7 @@
 #include "core/ui/formposition.h"
 #include "core/ui/meldungen_fenster.h"
 #include "core/ui/passwort_dialog.h"
+#include "diary/ui/messwerte_seite.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,27 +84,12 @@ void TForm1::oberflaeche_bauen() {
     rechts->addWidget(labelAnlage_);
     notebook_ = new QTabWidget(zentrum);
 
-    auto* messwerte = new QWidget(notebook_);
-    auto* spalte = new QVBoxLayout(messwerte);
-    auto* kopf = new QHBoxLayout;
-    panelDate_ = new QLabel(messwerte);
-    panelModus_ = new QLabel(QStringLiteral("Modus : Nur Lesen"), messwerte);
-    kopf->addWidget(panelDate_);
-    kopf->addStretch();
-    kopf->addWidget(panelModus_);
-    spalte->addLayout(kopf);
-    messnam_ = new QListWidget(messwerte);
-    QFont fest(QStringLiteral("DejaVu Sans Mono"));
-    fest.setBold(true);
-    messnam_->setFont(fest);
-    spalte->addWidget(messnam_);
-    notebook_->addTab(messwerte, QStringLiteral("Messwerte"));
+    Messwerte_bauen();
 
     systemparameter_ = new Systemparameter_Seite(a_, notebook_);
     notebook_->addTab(systemparameter_, QStringLiteral("Systemparameter"));
-    // The selection templates come with the selection page; until then the tab is off.
-    notebook_->addTab(new QWidget(notebook_), QStringLiteral("Auswahl"));
-    notebook_->setTabEnabled(2, false);
+    auswahl_ = new katalog::Auswahl_Seite(Katalogumgebung_bauen(), katalog_, notebook_);
+    notebook_->addTab(auswahl_, QStringLiteral("Auswahl"));
     connect(notebook_, &QTabWidget::currentChanged, this, [this](int i) {
         systemparameter_->Seitenwechsel(notebook_->widget(i) == systemparameter_);
     });
@@ -138,18 +126,18 @@ QWidget* TForm1::linkes_Panel_bauen() {
     datum->addWidget(kalender_, 1);
     datum->addWidget(vor);
     spalte->addLayout(datum);
-    connect(zurueck, &QPushButton::clicked, this,
-            [this] { Tag_anzeigen(a_.sitzung.aktuelles_Datum - 1); });
-    connect(vor, &QPushButton::clicked, this,
-            [this] { Tag_anzeigen(a_.sitzung.aktuelles_Datum + 1); });
+    connect(zurueck, &QPushButton::clicked, this, [this] { messwerte_->Vorheriger_Tag(); });
+    connect(vor, &QPushButton::clicked, this, [this] { messwerte_->Naechster_Tag(); });
     connect(kalender_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        const double gewaehlt = Datum_kodieren(d.year(), d.month(), d.day());
-        if (gewaehlt != std::floor(a_.sitzung.aktuelles_Datum))
-            Tag_anzeigen(gewaehlt);
+        messwerte_->Tag_waehlen(Datum_kodieren(d.year(), d.month(), d.day()));
     });
 
-    // The choosers behind these buttons come with the modes, graphs and reports.
-    for (const char* titel : {"Modus", "Grafiken", "Berichte"}) {
+    auto* modus = new QPushButton(QStringLiteral("Modus"), panel);
+    modus->setMinimumHeight(48);
+    Modusknopf_bauen(modus);
+    spalte->addWidget(modus);
+    // The choosers behind these buttons come with the graphs and reports.
+    for (const char* titel : {"Grafiken", "Berichte"}) {
         auto* knopf = new QPushButton(QString::fromUtf8(titel), panel);
         knopf->setMinimumHeight(48);
         knopf->setEnabled(false);
@@ -196,6 +184,7 @@ void TForm1::farben_anwenden() {
     schrift.setColor(QPalette::WindowText,
                      farbe(a_.tavona_ini.lies(tavona_ini::FarbeSchrift), Qt::black));
     setPalette(schrift);
+    messwerte_->Farben_setzen();
 }
 
 bool TForm1::Aktualisiere_DATA() {
@@ -213,10 +202,11 @@ void TForm1::Tag_im_Fenster_halten() {
 void TForm1::Tag_anzeigen(double datum) {
     a_.sitzung.aktuelles_Datum = datum;
     Tag_im_Fenster_halten();
-    datum = a_.sitzung.aktuelles_Datum;
-    const QSignalBlocker stumm(kalender_);
-    kalender_->setDate(qdatum(datum));
-    Tag_laden();
+    {
+        const QSignalBlocker stumm(kalender_);
+        kalender_->setDate(qdatum(a_.sitzung.aktuelles_Datum));
+    }
+    messwerte_->Lies_und_aktualisiere_ListBox();
 }
 
 void TForm1::Limits_sichern() {
@@ -234,7 +224,7 @@ void TForm1::Limits_sichern() {
     if (verbindung_->ServerBefehl("WX", a_.sitzung.Anlagenkennung, a_.sitzung.aktuelles_Datum))
         return;
     const std::string text = "Fehler ! LIMITS.INI wurde nicht gesichert.";
-    if (!a_.tavona_ini.lies(tavona_ini::Schnellstop))
+    if (!a_.sitzung.Schnellstop)
         a_.dialoge.meldung(text);
     a_.protokoll.Meldung(text);
 }
@@ -243,10 +233,11 @@ void TForm1::Anlage_wechseln(int position) {
     try {
         if (Sitzung::Kennung_fuer_Anlage(position + 1) == a_.sitzung.Anlagenkennung)
             return;
+        if (!messwerte_->eingabe().Aenderungen_abfragen())
+            return;
         Limits_sichern();
         a_.sitzung.Anlagenkennung = Sitzung::Kennung_fuer_Anlage(position + 1);
         a_.sitzung.initialisiert = false;
-        messnam_->clear();
         labelAnlage_->setText(cbAnlage_->itemText(position));
         // The catalogue files are day commands: the shown day must lie in the new diary.
         Aktualisiere_DATA();
@@ -254,7 +245,7 @@ void TForm1::Anlage_wechseln(int position) {
         Anlage_laden();
         a_.sitzung.initialisiert = true;
         Tag_anzeigen(a_.sitzung.aktuelles_Datum);
-        messnam_->setFocus();
+        Messnam()->setFocus();
     } catch (const std::exception&) {
         a_.protokoll.InfoMeldung("Fehler ! Anlage_wechseln");
     }
@@ -270,11 +261,13 @@ void TForm1::Timer1Timer() {
         n.Nachricht = false;
         a_.dialoge.meldung("Nachricht vom Server : " + n.Text);
     }
-    if (n.neue_Onlinedaten && notebook_->currentIndex() == 0) {
+    // New online data reload the shown day only while nobody edits it.
+    if (n.neue_Onlinedaten && notebook_->currentWidget() == messwerte_ &&
+        !messwerte_->eingabe().Bearbeitung()) {
         n.neue_Onlinedaten = false;
         a_.protokoll.Meldung("Neue AQASYS-Daten wurden abgerufen.");
         a_.dialoge.meldung("Neue AQASYS-Daten wurden abgerufen.");
-        Tag_laden();
+        messwerte_->Lies_und_aktualisiere_ListBox();
     }
     if (n.Benutzer_geaendert)
         Rechte_laden();
@@ -298,7 +291,10 @@ bool TForm1::FormCloseQuery() {
         a_.protokoll.Meldung("STOP-CLOSE_QUERY.");
         return true;
     }
-    const bool schnell = a_.tavona_ini.lies(tavona_ini::Schnellstop);
+    // Unsaved values are offered for saving first; a save that failed keeps the window.
+    if (!messwerte_->eingabe().Aenderungen_abfragen())
+        return false;
+    const bool schnell = a_.sitzung.Schnellstop;
     a_.protokoll.Meldung(std::string("FormCloseQuery / quick_stop=") + (schnell ? "-1" : "0"));
     try {
         Limits_sichern();
@@ -317,7 +313,7 @@ bool TForm1::FormCloseQuery() {
 void TForm1::Schnellstop_umschalten() {
     if (!Recht_anfordern(Recht::Parameter_Indizes_einstellen))
         return;
-    const bool an = !a_.tavona_ini.lies(tavona_ini::Schnellstop);
+    const bool an = !a_.sitzung.Schnellstop;
     if (an) {
         if (!a_.dialoge.frage("Achtung ! Wollen Sie das Tagebuch wirklich immer ohne Rückfrage "
                               "beenden ?"))
@@ -325,6 +321,7 @@ void TForm1::Schnellstop_umschalten() {
         a_.dialoge.meldung("Achten Sie darauf, ihre Daten nach der Eingabe immer zu Speichern !");
         a_.protokoll.Meldung("Schnell-Stop eingeschaltet !");
     }
+    a_.sitzung.Schnellstop = an;
     a_.tavona_ini.schreibe(tavona_ini::Schnellstop, an);
 }
 
@@ -336,11 +333,10 @@ void TForm1::FormClose() {
     try {
         Timer1_.stop();
         verbindung_->trennen();
-        if (!a_.tavona_ini.lies(tavona_ini::Schnellstop))
+        if (!a_.sitzung.Schnellstop)
             Formposition_speichern(*this, kFensterName, a_.tavona_ini);
         a_.tavona_ini.schreibe(tavona_ini::Warnungen, systemparameter_->Systemwarnungen());
-        a_.tavona_ini.schreibe(tavona_ini::Schnellstop,
-                               a_.tavona_ini.lies(tavona_ini::Schnellstop));
+        a_.tavona_ini.schreibe(tavona_ini::Schnellstop, a_.sitzung.Schnellstop);
     } catch (const std::exception&) {
         a_.protokoll.InfoMeldung("Fehler ! FormClose");
     }

@@ -27,8 +27,21 @@ class TFo_Meldungen;
 class TPasswordDlg;
 } // namespace tavona
 
+namespace tavona::tagebuch {
+class Messwerte_Seite;
+}
+
+namespace tavona::katalog {
+class Auswahl_Seite;
+struct Indexbearbeitung;
+struct Katalogumgebung;
+enum class Indexdialog;
+} // namespace tavona::katalog
+
 namespace tavona::app {
 
+class Info_Fenster;
+class Neuigkeiten_Fenster;
 class Systemparameter_Seite;
 
 class TForm1 : public QMainWindow {
@@ -57,9 +70,13 @@ public:
     TPasswordDlg& Passwortdialog() { return *passwortDlg_; }
     QComboBox* CB_Anlage() const { return cbAnlage_; }
     QTabWidget* Notebook() const { return notebook_; }
-    QListWidget* Messnam() const { return messnam_; }
-    QLabel* Panel_Date() const { return panelDate_; }
+    tagebuch::Messwerte_Seite& Messwerte() const { return *messwerte_; }
+    QListWidget* Messnam() const;
+    QLabel* Panel_Date() const;
     QLabel* Label_Klaerwerk() const { return labelKlaerwerk_; }
+    katalog::Auswahl_Seite& Auswahl() const { return *auswahl_; }
+    // 1.0, or screen width / 1024 on a screen smaller than 1024 x 768.
+    double Bildschirmfaktor() const { return bildschirmfaktor_; }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -92,9 +109,15 @@ private:
     bool Recht_anfordern(Recht recht);
     void Schnellstop_umschalten();
     void Tag_im_Fenster_halten();
-    void Tag_laden();
-    void Liste_fuellen();
+    void Messwerte_bauen();
+    void Modusknopf_bauen(QPushButton* knopf);
+    void Bearbeitung_sperrt(bool bearbeitung);
     void Katalogzahlen_zeigen();
+    katalog::Katalogumgebung Katalogumgebung_bauen();
+    katalog::Indexbearbeitung Indexbearbeitung_bauen();
+    void Indizes_einstellen(katalog::Indexdialog art);
+    void Info_zeigen();
+    void Versionen_zeigen();
 
     Anwendung& a_;
     TFo_Meldungen& meldungen_;
@@ -115,11 +138,12 @@ private:
     QLabel* labelAnlage_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     QTabWidget* notebook_ = nullptr;
-    QListWidget* messnam_ = nullptr;
-    QLabel* panelDate_ = nullptr;
-    QLabel* panelModus_ = nullptr;
+    tagebuch::Messwerte_Seite* messwerte_ = nullptr;
     QDateEdit* kalender_ = nullptr;
     Systemparameter_Seite* systemparameter_ = nullptr;
+    katalog::Auswahl_Seite* auswahl_ = nullptr;
+    Info_Fenster* info_ = nullptr;
+    Neuigkeiten_Fenster* neuigkeiten_ = nullptr;
 };
 
 } // namespace tavona::app

@@ -3,7 +3,9 @@
 #include "app/hauptfenster.h"
 
 #include "app/lokaler_server.h"
+#include "app/programmversion.h"
 #include "app/temp_dateien.h"
+#include "catalogue/ui/auswahl_seite.h"
 #include "core/kalender.h"
 #include "core/server_ini.h"
 #include "core/tavona_ini.h"
@@ -41,7 +43,8 @@ bool TForm1::FormCreate() {
             return false;
         for (const char* muster : kTempMuster)
             RemoveTempFiles(a_.sitzung.Programmverzeichnis, muster, a_.protokoll);
-        if (a_.tavona_ini.lies(tavona_ini::Schnellstop))
+        a_.sitzung.Schnellstop = a_.tavona_ini.lies(tavona_ini::Schnellstop);
+        if (a_.sitzung.Schnellstop)
             a_.protokoll.Meldung("Schnell-Stop eingeschaltet !");
 
         Serverstart serverstart(a_.sitzung, a_.tavona_ini, a_.protokoll, a_.dialoge);
@@ -156,7 +159,7 @@ void TForm1::FormShow() {
     Formposition_lesen(*this, "Form1_v5", a_.tavona_ini);
     farben_anwenden();
     Anlagen_eintragen();
-    versionLabel_->setText(QStringLiteral("Version 8.16"));
+    versionLabel_->setText(QString::fromUtf8(kVersion));
     Exportverzeichnis_anlegen();
 }
 
@@ -171,8 +174,8 @@ void TForm1::Anlagen_eintragen() {
             cbAnlage_->addItem(QString::fromStdString(name));
         cbAnlage_->setCurrentIndex(0);
         labelAnlage_->setText(cbAnlage_->currentText());
-        messnam_->setCurrentRow(0);
-        messnam_->setFocus();
+        Messnam()->setCurrentRow(0);
+        Messnam()->setFocus();
     } catch (const std::exception&) {
         a_.protokoll.InfoMeldung("Fehler ! Anlagen_eintragen");
     }

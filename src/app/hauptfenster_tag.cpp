@@ -1,30 +1,26 @@
-// The plant, its rights and the shown day: what the main window loads from the
-// server and shows read-only on the page "Messwerte".
+// The plant, its rights and the page "Messwerte" with the mode commands.
 
 #include "app/hauptfenster.h"
 
 #include "app/systemparameter_seite.h"
 #include "catalogue/katalog_laden.h"
 #include "catalogue/katalogumgebung.h"
-#include "catalogue/textalias.h"
+#include "catalogue/ui/auswahl_seite.h"
 #include "core/kalender.h"
 #include "core/rechte_senden.h"
 #include "core/tavona_ini.h"
 #include "core/ui/passwort_dialog.h"
-#include "diary/tageszeile.h"
+#include "diary/ui/messwerte_seite.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 
 namespace tavona::app {
-namespace {
-
-QColor rgb(Farbe f) {
-    return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF);
-}
-
-} // namespace
-
 int TForm1::Rechte_laden() {
     verbindung_->daten().Nachrichten.Benutzer_geaendert = false;
     return Rechte_senden(rechte_, *verbindung_, a_.sitzung, a_.protokoll, a_.dialoge);
@@ -42,11 +38,11 @@ bool TForm1::Recht_anfordern(Recht recht) {
 // The load of a plant; a catalogue that cannot be used is reported with its
 // status (at start-up the program then ends).
 bool TForm1::Anlage_laden() {
-    katalog::Katalogumgebung u{a_.sitzung,    *verbindung_,  a_.dialoge,
-                               a_.protokoll,  a_.tavona_ini, a_.server_ini,
-                               a_.limits_ini, a_.uhr,        {}};
+    auto u = Katalogumgebung_bauen();
     const auto status = katalog::Init_Names_und_Groups(u, katalog_);
     Katalogzahlen_zeigen();
+    messwerte_->Anlage_geladen();
+    auswahl_->Anlage_geladen();
     if (status == katalog::Ladestatus::Erfolg)
         return true;
     a_.dialoge.meldung("Fehler bei Initialisierung !  Status=" + std::to_string(int(status)));
@@ -64,55 +60,80 @@ void TForm1::Katalogzahlen_zeigen() {
                                               .arg(z.reserviert));
 }
 
-// "DR" for the shown day and "HR" for the day before; outside the plant's
-// diary neither is sent and the list stays empty.
-void TForm1::Tag_laden() {
-    const double tag = a_.sitzung.aktuelles_Datum;
-    auto& d = verbindung_->daten();
-    const auto& fenster = d.DataInfo;
-    messnam_->clear();
-    if (fenster.Satzzahl <= 0 || tag < fenster.MinDatum || tag > fenster.MaxDatum) {
-        panelDate_->setText(QStringLiteral("Kein Tag im Tagebuch"));
-        return;
-    }
-    if (!verbindung_->ServerBefehl("DR", a_.sitzung.Anlagenkennung, tag))
-        return;
-    verbindung_->ServerBefehl("HR", a_.sitzung.Anlagenkennung, tag - 1);
-    const Datum datum = d.Empfangssatz.datum();
-    panelDate_->setText(QStringLiteral("%1. %2 %3")
-                            .arg(datum.tag, 2, 10, QLatin1Char('0'))
-                            .arg(QString::fromStdString(Monatsname(datum.monat)))
-                            .arg(datum.jahr));
-    panelModus_->setText(d.Empfangssatz.gesperrt() ? QStringLiteral("Modus : GESPERRT")
-                                                   : QStringLiteral("Modus : Nur Lesen"));
-    Liste_fuellen();
+QListWidget* TForm1::Messnam() const {
+    return messwerte_->Messnam();
 }
 
-void TForm1::Liste_fuellen() {
-    const auto& k = katalog_.katalog;
-    const auto& d = verbindung_->daten();
-    const bool farbig = a_.tavona_ini.lies(tavona_ini::Farbe_wechseln);
-    const QColor block1 = rgb(a_.tavona_ini.lies(tavona_ini::Block1));
-    const QColor block2 = rgb(a_.tavona_ini.lies(tavona_ini::Block2));
-    const auto& folge = k.Gruppenfolge();
-    for (int index : k.Anzeigeliste()) {
-        const auto* eintrag = k.eintrag_von(index);
-        if (!eintrag)
-            continue;
-        const auto& p = k.parameter(index);
-        const auto alias =
-            p.Alias ? katalog::Alias_lesen(a_.limits_ini, index) : std::vector<std::string>{};
-        const std::string zeile =
-            tagebuch::Tageszeile(*eintrag, p, d.Empfangssatz.wert(index), d.Vortag.wert(index),
-                                 alias, a_.sitzung.Dezimaltrenner);
-        auto* element = new QListWidgetItem(QString::fromStdString(zeile), messnam_);
-        element->setData(Qt::UserRole, index);
-        if (farbig) {
-            // Groups at odd places of the group order in one colour, at even places in the other.
-            const auto platz = std::find(folge.begin(), folge.end(), p.Gruppe) - folge.begin();
-            element->setForeground(platz % 2 == 0 ? block1 : block2);
-        }
+QLabel* TForm1::Panel_Date() const {
+    return messwerte_->Panel_Date();
+}
+
+void TForm1::Messwerte_bauen() {
+    tagebuch::Eingabeumgebung u{a_.sitzung,
+                                *verbindung_,
+                                a_.dialoge,
+                                a_.protokoll,
+                                a_.tavona_ini,
+                                a_.limits_ini,
+                                katalog_,
+                                rechte_,
+                                [this] { Anmeldedialog(); },
+                                [this] { return systemparameter_->Systemwarnungen(); }};
+    messwerte_ = new tagebuch::Messwerte_Seite(u, notebook_);
+    notebook_->addTab(messwerte_, QStringLiteral("Messwerte"));
+    connect(messwerte_, &tagebuch::Messwerte_Seite::Tag_gezeigt, this, [this](double tag) {
+        const QSignalBlocker stumm(kalender_);
+        kalender_->setDate(QDate(1899, 12, 30).addDays(qint64(tag)));
+    });
+    connect(messwerte_, &tagebuch::Messwerte_Seite::Bearbeitung_geaendert, this,
+            &TForm1::Bearbeitung_sperrt);
+}
+
+// The button "Modus": a click opens the chooser, a right click the short menu.
+void TForm1::Modusknopf_bauen(QPushButton* knopf) {
+    struct Eintrag {
+        const char* wahl;
+        const char* kurz;
+        void (tagebuch::Messwerte_Seite::*befehl)();
+    };
+    static constexpr Eintrag kModi[] = {
+        {"Nur Lesen", "Lesen", &tagebuch::Messwerte_Seite::Lesen1},
+        {"Daten ändern", "Ändern", &tagebuch::Messwerte_Seite::Aendern1Click},
+        {"Neueingabe", "Neueingabe", &tagebuch::Messwerte_Seite::Neueingabe1Click},
+        {"Speichern", "Speichern", &tagebuch::Messwerte_Seite::Speichern},
+    };
+    auto* wahl = new QMenu(knopf);
+    wahl->addSection(QStringLiteral("   Bearbeitungs-Modus wählen"));
+    auto* kurz = new QMenu(knopf);
+    for (const auto& m : kModi) {
+        auto befehl = [this, b = m.befehl] {
+            notebook_->setCurrentWidget(messwerte_);
+            (messwerte_->*b)();
+        };
+        connect(wahl->addAction(QString::fromUtf8(m.wahl)), &QAction::triggered, this, befehl);
+        connect(kurz->addAction(QString::fromUtf8(m.kurz)), &QAction::triggered, this, befehl);
     }
+    auto schnell = [this] {
+        notebook_->setCurrentWidget(messwerte_);
+        messwerte_->Schnelleingabe(labelAnlage_->text());
+    };
+    connect(wahl->addAction(QStringLiteral("Schnelleingabe")), &QAction::triggered, this, schnell);
+    connect(kurz->addAction(QStringLiteral("Schnelleingabe")), &QAction::triggered, this, schnell);
+    connect(knopf, &QPushButton::clicked, this,
+            [knopf, wahl] { wahl->exec(knopf->mapToGlobal(QPoint(knopf->width(), 0))); });
+    knopf->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(knopf, &QWidget::customContextMenuRequested, this,
+            [knopf, kurz](const QPoint& p) { kurz->exec(knopf->mapToGlobal(p)); });
+}
+
+// While values are entered the plant, the settings, the actions, the graphs
+// and the reports wait.
+void TForm1::Bearbeitung_sperrt(bool bearbeitung) {
+    cbAnlage_->setEnabled(!bearbeitung);
+    for (QAction* a : menuBar()->actions())
+        if (a->text() == QStringLiteral("Aktionen") || a->text() == QStringLiteral("Einstellungen"))
+            a->setEnabled(!bearbeitung);
+    setContextMenuPolicy(bearbeitung ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
 }
 
 } // namespace tavona::app

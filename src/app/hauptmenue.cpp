@@ -4,13 +4,16 @@
 
 #include "app/hauptfenster.h"
 
+#include "catalogue/indexdialog.h"
 #include "core/netzwerk_einstellungen.h"
 #include "core/tavona_ini.h"
 #include "core/ui/meldungen_fenster.h"
 #include "core/ui/passwort_dialog.h"
+#include "diary/ui/messwerte_seite.h"
 
 #include <QAction>
 #include <QColorDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
@@ -40,8 +43,8 @@ void TForm1::menue_bauen() {
     auto meldung = [this](const char* text) { return [this, text] { a_.dialoge.meldung(text); }; };
 
     QMenu* programm = menuBar()->addMenu(QStringLiteral("Programm"));
-    eintrag(programm, "Info");
-    eintrag(programm, "Versionen");
+    eintrag(programm, "Info", [this] { Info_zeigen(); });
+    eintrag(programm, "Versionen", [this] { Versionen_zeigen(); });
     eintrag(programm, "Hilfe");
     eintrag(programm, "Meldungen", [this] {
         meldungen_.show();
@@ -79,8 +82,9 @@ void TForm1::menue_bauen() {
     QAction* schnell =
         eintrag(grund, "Beenden ohne Rückfrage", [this] { Schnellstop_umschalten(); });
     schnell->setCheckable(true);
-    connect(schnell, &QAction::triggered, this,
-            [this, schnell] { schnell->setChecked(a_.tavona_ini.lies(tavona_ini::Schnellstop)); });
+    auto schnell_zeigen = [this, schnell] { schnell->setChecked(a_.sitzung.Schnellstop); };
+    connect(schnell, &QAction::triggered, this, schnell_zeigen);
+    connect(grund, &QMenu::aboutToShow, this, schnell_zeigen);
 
     QMenu* ka = untermenue(einstellungen, "KA-Parameter");
     eintrag(ka, "Fremdwasser / Ablaufwerte / Betriebsparameter");
@@ -96,8 +100,9 @@ void TForm1::menue_bauen() {
         Exportverzeichnis_waehlen(a_.tavona_ini, a_.dialoge, a_.sitzung.Programmverzeichnis);
     });
     QMenu* indizes = untermenue(einstellungen, "Parameter-Indizes");
-    eintrag(indizes, "Messungen");
-    eintrag(indizes, "Fracht, Zulauf && Wirkgrad");
+    eintrag(indizes, "Messungen", [this] { Indizes_einstellen(katalog::Indexdialog::Messungen); });
+    eintrag(indizes, "Fracht, Zulauf && Wirkgrad",
+            [this] { Indizes_einstellen(katalog::Indexdialog::Fracht_Zulauf_Wirkgrad); });
     QMenu* netz = untermenue(einstellungen, "Netzwerk");
     auto netzwerk = [this](bool (Netzwerkeinstellungen::*frage)()) {
         return [this, frage] {
@@ -113,7 +118,8 @@ void TForm1::menue_bauen() {
     eintrag(netz, "Server wechseln", meldung("Diese Funktion wurde nicht eingebunden !"));
 
     QMenu* aktionen = menuBar()->addMenu(QStringLiteral("Aktionen"));
-    eintrag(aktionen, "Schnelleingabe");
+    eintrag(aktionen, "Schnelleingabe",
+            [this] { messwerte_->Schnelleingabe(labelAnlage_->text()); });
     QMenu* vordrucke = untermenue(aktionen, "Vordrucke");
     eintrag(vordrucke, "Tagesprotokoll");
     eintrag(vordrucke, "Tagesprotokoll aus 2-spaltiger Vorlage");

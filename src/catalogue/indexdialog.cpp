@@ -65,6 +65,14 @@ int Feldindex(const std::string& text) {
     return wert && *wert >= INT_MIN && *wert <= INT_MAX ? int(*wert) : -1;
 }
 
+// A role names a parameter slot of the day record or is 0, "not used".
+constexpr long long kLetzterParameter = 249;
+
+bool im_Bereich(const std::string& text) {
+    const auto wert = Ganzzahl_umwandeln(text);
+    return wert && *wert >= 0 && *wert <= kLetzterParameter;
+}
+
 bool nicht_im_Katalog(const std::string& text, const Katalog& katalog) {
     const int index = Feldindex(text);
     return index != 0 && !katalog.enthaelt(index);
@@ -113,10 +121,15 @@ std::optional<std::string> Felder_speichern(Indexdialog dialog, std::vector<std:
         for (auto& feld : felder)
             if (nicht_im_Katalog(feld, katalog))
                 feld = std::to_string(Indexrollen::kUnbenutzt);
+    const auto beschreibung = Indexfelder(dialog);
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        if (!im_Bereich(felder[i]))
+            return "Index > " + felder[i] + " < für " + beschreibung[i].Praefix +
+                   beschreibung[i].Beschriftung +
+                   " ist ungültig !\r\nErlaubt sind 0 (nicht vorhanden) bis 249.";
     for (const auto& feld : felder)
         if (ist_reserviert(Feldindex(feld)))
             return "Indizes 181..189 sind reserviert !";
-    const auto beschreibung = Indexfelder(dialog);
     for (std::size_t i = 0; i < felder.size(); ++i)
         rollen.setzen(beschreibung[i].Gruppe, beschreibung[i].Zeile, Feldindex(felder[i]));
     return std::nullopt;

@@ -45,9 +45,8 @@ std::vector<std::string> Nicht_konfiguriert(Indexdialog dialog,
 
 // Storing the fields into the roles. With "Einträge auf >0< setzen" every
 // field listed as not configured becomes "0" first (`felder` shows it). A
-// field in 181..189 stops the storing: the message is returned and no role
-// changes. Otherwise every field is taken as a whole number, any other text
-// as -1.
+// field that is no whole number in 0..249, or one in 181..189, stops the
+// storing: the message is returned and no role changes.
 std::optional<std::string> Felder_speichern(Indexdialog dialog, std::vector<std::string>& felder,
                                             bool auf_null_setzen, const Katalog& katalog,
                                             Indexrollen& rollen);

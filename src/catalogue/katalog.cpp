@@ -32,6 +32,12 @@ const Gruppe& Katalog::gruppe(int nummer) const {
     return nummer >= 1 && nummer <= kMaxGruppen ? gruppen_[std::size_t(nummer)] : kLeer;
 }
 
+void Katalog::Formel_abschalten(int index) {
+    const int position = parameter(index).Position;
+    if (position > 0)
+        eintraege_[std::size_t(position - 1)].Formel.clear();
+}
+
 void Katalog::Berichtsauswahl_setzen(int index, bool gewaehlt) {
     if (gueltiger_Index(index))
         parameter_[std::size_t(index)].Berichtsauswahl = gewaehlt;

@@ -80,6 +80,12 @@ public:
     // Day view position 1.. (element 0) → `Parameterindex`.
     const std::vector<int>& Anzeigeliste() const { return anzeigeliste_; }
 
+    // The operator chose to type the value of a computed parameter: its
+    // formula rests until the catalogue is loaded again.
+    void Formel_abschalten(int index);
+    // "Selektive Anzeige" replaces the display list and later restores it.
+    void Anzeigeliste_setzen(std::vector<int> liste) { anzeigeliste_ = std::move(liste); }
+
     // Selection state of the "Auswahl" page; indices outside 1..253 are ignored.
     void Berichtsauswahl_setzen(int index, bool gewaehlt);
     void Grafik_setzen(int index, const Grafikeinstellung& einstellung);

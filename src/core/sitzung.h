@@ -26,6 +26,9 @@ struct Sitzung {
     std::string Benutzername;
     // The last server command failed.
     bool Netzfehler = false;
+    // "Beenden ohne Rückfrage": close without log-off and without
+    // confirmations; the connection then reports its failures only in the log.
+    bool Schnellstop = false;
     // Decimal separator of the workstation's locale, for shown numbers.
     char Dezimaltrenner = ',';
 

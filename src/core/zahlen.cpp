@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace tavona {
@@ -119,6 +120,14 @@ std::string Zahl_formatieren(double wert, int dezimalen, char trenner) {
         out += trenner + ziffern.substr(ganzlaenge);
     const bool null = out.find_first_not_of("0,.") == std::string::npos;
     return (std::signbit(wert) && !null ? "-" : "") + out;
+}
+
+std::string Zahl_allgemein(double wert, char trenner) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.15G", wert);
+    std::string text(puffer);
+    std::replace(text.begin(), text.end(), '.', trenner);
+    return text;
 }
 
 std::optional<unsigned long long> Ziffern_lesen(std::string_view text) {

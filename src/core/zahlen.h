@@ -26,6 +26,10 @@ double Zahl_lesen(std::string_view text, std::string meldung, double vorgabe, Di
 // with two decimals reads 2,68 as the operator typed it.
 std::string Zahl_formatieren(double wert, int dezimalen, char trenner = ',');
 
+// The general format of limits in messages: up to 15 significant digits,
+// no trailing zeros (0.1 reads 0,1; 250 reads 250).
+std::string Zahl_allgemein(double wert, char trenner = ',');
+
 // Decimal digits and nothing else (no sign, no blanks), as numbers travel in
 // the fixed text fields of the wire; nothing for an empty text or an overflow.
 std::optional<unsigned long long> Ziffern_lesen(std::string_view text);

@@ -27,6 +27,7 @@ const std::vector<Verwaltungsbefehl>& befehle() {
         {"benutzer-loeschen", {"NAME"}, {}, {}},
         {"benutzer", {}, {}, {}},
         {"sperren", {}, {"anlage", "bis"}, {}},
+        {"neuberechnung", {}, {"anlage"}, {"von", "bis"}},
         {"sichern", {"ZIELDATEI"}, {}, {}},
         {"datei-holen", {"NAME", "ZIEL"}, {"anlage"}, {}},
         {"datei-ablegen", {"QUELLE"}, {"anlage"}, {}},
@@ -179,6 +180,12 @@ Aufruf:
       Kleinschreibung.
   sperren --anlage N --bis TT.MM.JJJJ
       Sperrt alle Tage der Anlage N bis einschließlich zum angegebenen Tag.
+  neuberechnung --anlage N [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ]
+      Berechnet die Formelwerte der gespeicherten Tage der Anlage N mit
+      ihrem aktuellen Katalog und LIMITS.INI neu, Tag für Tag in
+      Datumsfolge (Vorgabe: das ganze Tagebuch). Gesperrte Tage und Tage
+      ohne jeden Wert bleiben, wie sie sind. Meldungen der Formeln
+      erscheinen mit ihrem Tag auf stderr.
   sichern ZIELDATEI
       Schreibt eine vollständige, in sich stimmige Kopie der Datenbank,
       auch während der Server läuft.

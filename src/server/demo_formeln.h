@@ -1,16 +1,9 @@
 #pragma once
-// The formulas of the demo catalogues. Each knows the text the catalogue
-// stores, the option the plant's LIMITS.INI gives it, and the value it yields
-// for a day, so that the stored day values are what the formula gives.
-//
-// Arithmetic formulas have the form [k-]a[*b][/c] with values of the day and
-// whole numbers as operands, evaluated from the left as written. Every
-// intermediate result has five decimals in the formula evaluation; where every
-// step is exact at five decimals the value is that decimal number, otherwise
-// (a quotient that does not terminate) the unrounded quotient is stored.
+// The formulas of the demo catalogues: the text the catalogue stores and the
+// option the plant's LIMITS.INI gives it. The day values come from the
+// formula engine, as in every diary.
 
 #include "core/einstellungen.h"
-#include "core/tagessatz.h"
 
 #include <optional>
 #include <string>
@@ -36,28 +29,18 @@ public:
     // 1 when the value is there, 0 when it is missing.
     static Demoformel Vorhanden(int quelle);
 
-    std::string text() const;
+    const std::string& text() const { return text_; }
     // The LIMITS.INI key of the formula of parameter `ziel` and its value;
     // nothing for a formula that takes no option.
     std::optional<std::pair<TextSchluessel, std::string>> option(int ziel) const;
-    // The value of parameter `ziel` on the day `heute`; `vortag` is the
-    // record of the day before (all values missing before the first day).
-    double wert(int ziel, const Tagessatz& heute, const Tagessatz& vortag) const;
 
 private:
     enum class Art { Rechnung, Differenz, Summe, Vergleich, Logik };
-    struct Operand {
-        int index = 0;      // > 0: the day's value of that parameter
-        long long zahl = 0; // otherwise this whole number
-    };
 
-    explicit Demoformel(Art art) : art_(art) {}
-    double rechnen(const Tagessatz& heute) const;
+    Demoformel(Art art, std::string text) : art_(art), text_(std::move(text)) {}
 
     Art art_;
-    std::optional<long long> minuend_;
-    Operand a_;
-    std::optional<Operand> mal_, durch_;
+    std::string text_;
     double grenze_ = 0.0;
 };
 

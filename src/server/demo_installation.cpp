@@ -11,6 +11,7 @@
 #include "server/demo_klaerwerk.h"
 #include "server/demo_limits.h"
 #include "server/demo_pumpwerk.h"
+#include "server/formelkatalog.h"
 #include "server/ini_text.h"
 #include "server/namen.h"
 #include "server/tagebuch.h"
@@ -60,11 +61,17 @@ std::span<const Wettertag> ab(const std::vector<Wettertag>& wetter, std::int64_t
     return std::span(wetter).subspan(std::size_t(beginn - wetter.front().tag));
 }
 
+// The formulas are computed with the catalogue the plant's files make.
+katalog::Katalog Formeln(const Demokatalog& k, const std::string& limits) {
+    return Formelkatalog(k.XNAM32(), k.XGRUP(), limits);
+}
+
 // Over the whole weather series: from 1 January two years ago on.
 Demoanlage Musterstadt(const std::vector<Wettertag>& wetter) {
     const Demokatalog k = Katalog_Musterstadt();
-    Demoanlage a{musterstadt::kName, wetter.front().tag, Katalogdateien(k, Limits_Musterstadt(k)),
-                 Tage_Musterstadt(k, wetter), Selektion_Musterstadt()};
+    const std::string limits = Limits_Musterstadt(k);
+    Demoanlage a{musterstadt::kName, wetter.front().tag, Katalogdateien(k, limits),
+                 Tage_Musterstadt(k, Formeln(k, limits), wetter), Selektion_Musterstadt()};
     for (auto& vorlage : Auswahlvorlagen_Musterstadt())
         a.dateien.push_back(std::move(vorlage));
     return a;
@@ -75,8 +82,9 @@ Demoanlage Talweg(const std::vector<Wettertag>& wetter, std::int64_t heute) {
     const Datum d = Datum_dekodieren(double(heute));
     const auto beginn = std::int64_t(Datum_kodieren(d.jahr - 1, d.monat, 1));
     const Demokatalog k = Katalog_Talweg();
-    return {talweg::kName, beginn, Katalogdateien(k, Limits_Talweg(k)),
-            Tage_Talweg(k, ab(wetter, beginn)), std::nullopt};
+    const std::string limits = Limits_Talweg(k);
+    return {talweg::kName, beginn, Katalogdateien(k, limits),
+            Tage_Talweg(k, Formeln(k, limits), ab(wetter, beginn)), std::nullopt};
 }
 
 // The plant's number.

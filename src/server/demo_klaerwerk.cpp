@@ -198,10 +198,10 @@ void Klaerwerk::messen(const Wettertag& w, Messtag& m) {
 
 } // namespace
 
-std::vector<Tagessatz> Tage_Musterstadt(const Demokatalog& katalog,
+std::vector<Tagessatz> Tage_Musterstadt(const Demokatalog& katalog, const katalog::Katalog& formeln,
                                         std::span<const Wettertag> wetter) {
     Klaerwerk werk;
-    return Tage_erzeugen(katalog, wetter,
+    return Tage_erzeugen(katalog, formeln, wetter,
                          [&](const Wettertag& w, Messtag& m) { werk.messen(w, m); });
 }
 

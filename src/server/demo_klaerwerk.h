@@ -1,6 +1,7 @@
 #pragma once
 // The day values of the demo treatment plant "Musterstadt".
 
+#include "catalogue/katalog.h"
 #include "core/tagessatz.h"
 #include "server/demo_katalog.h"
 #include "server/demo_wetter.h"
@@ -15,7 +16,7 @@ namespace tavona::server::demo {
 // follows the seasons, effluent values stay inside the permit limits except
 // on a few disturbed days, laboratory values are missing now and then, and
 // the energy meters count on.
-std::vector<Tagessatz> Tage_Musterstadt(const Demokatalog& katalog,
+std::vector<Tagessatz> Tage_Musterstadt(const Demokatalog& katalog, const katalog::Katalog& formeln,
                                         std::span<const Wettertag> wetter);
 
 } // namespace tavona::server::demo

@@ -47,9 +47,10 @@ void Pumpwerk::messen(const Wettertag& w, Messtag& m) {
 
 } // namespace
 
-std::vector<Tagessatz> Tage_Talweg(const Demokatalog& katalog, std::span<const Wettertag> wetter) {
+std::vector<Tagessatz> Tage_Talweg(const Demokatalog& katalog, const katalog::Katalog& formeln,
+                                   std::span<const Wettertag> wetter) {
     Pumpwerk werk;
-    return Tage_erzeugen(katalog, wetter,
+    return Tage_erzeugen(katalog, formeln, wetter,
                          [&](const Wettertag& w, Messtag& m) { werk.messen(w, m); });
 }
 

@@ -1,22 +1,23 @@
 #include "server/demo_tageswerte.h"
 
 #include "core/kalender.h"
+#include "formula/formel_berechnen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace tavona::server::demo {
 namespace {
 
-// Formulas may use other formula parameters; three passes let them settle
-// whatever their order, as in the diary.
-constexpr int kDurchgaenge = 3;
-
-void Formeln_berechnen(const Demokatalog& katalog, Tagessatz& heute, const Tagessatz& vortag) {
-    for (int durchgang = 0; durchgang < kDurchgaenge; ++durchgang)
-        for (const auto& p : katalog.parameter)
-            if (p.formel)
-                heute.setze(p.satz.Index, p.formel->wert(p.satz.Index, heute, vortag));
+// The demo's formulas compute without a message; one would be a fault of the demo.
+void Formeln_berechnen(const katalog::Katalog& formeln, Tagessatz& heute, const Tagessatz& vortag) {
+    std::string meldung;
+    const auto merken = [&](const std::string& text) { meldung = text; };
+    formel::Formeln_Berechnen(heute, vortag, formeln, {merken, merken});
+    if (!meldung.empty())
+        throw std::logic_error("Demoformel am " + Datum_formatieren(Datum_kodieren(heute.datum())) +
+                               ": " + meldung);
 }
 
 } // namespace
@@ -42,8 +43,8 @@ void Messtag::setze(int index, double wert) {
     satz_.setze(index, std::round(begrenzt * stellen) / stellen);
 }
 
-std::vector<Tagessatz> Tage_erzeugen(const Demokatalog& katalog, std::span<const Wettertag> wetter,
-                                     const Messung& messen) {
+std::vector<Tagessatz> Tage_erzeugen(const Demokatalog& katalog, const katalog::Katalog& formeln,
+                                     std::span<const Wettertag> wetter, const Messung& messen) {
     std::vector<Tagessatz> tage;
     tage.reserve(wetter.size());
     Tagessatz vortag; // before the first day every value is missing
@@ -51,7 +52,7 @@ std::vector<Tagessatz> Tage_erzeugen(const Demokatalog& katalog, std::span<const
         Messtag tag(katalog, w.tag);
         messen(w, tag);
         Tagessatz satz = tag.satz();
-        Formeln_berechnen(katalog, satz, vortag);
+        Formeln_berechnen(formeln, satz, vortag);
         tage.push_back(satz);
         vortag = satz;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The day records of a demo plant: measured values are rounded to their
 // parameter's decimals and kept within its entry limits, as an entry would
-// be; the formula parameters then get what their formulas give.
+// be; the formula engine then computes the formula parameters, as it does
+// when a day is stored.
 
+#include "catalogue/katalog.h"
 #include "core/tagessatz.h"
 #include "server/demo_katalog.h"
 #include "server/demo_wetter.h"
@@ -33,8 +35,9 @@ using Messung = std::function<void(const Wettertag&, Messtag&)>;
 // Wastewater follows the working week: less on Saturdays, least on Sundays.
 double Wochenfaktor(std::int64_t tag);
 
-// One record per day of the weather span, in date order.
-std::vector<Tagessatz> Tage_erzeugen(const Demokatalog& katalog, std::span<const Wettertag> wetter,
-                                     const Messung& messen);
+// One record per day of the weather span, in date order. `formeln` is the
+// catalogue as a workstation loads it from the plant's files.
+std::vector<Tagessatz> Tage_erzeugen(const Demokatalog& katalog, const katalog::Katalog& formeln,
+                                     std::span<const Wettertag> wetter, const Messung& messen);
 
 } // namespace tavona::server::demo

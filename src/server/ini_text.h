@@ -20,6 +20,8 @@ public:
     // Key and value in UTF-8; throws `Speicherfehler` when the file cannot be written.
     void setzen(const std::string& sektion, const std::string& schluessel, const std::string& wert);
     std::string inhalt() const;
+    // The temporary file, for the settings reader.
+    const std::filesystem::path& datei() const { return datei_; }
 
 private:
     std::filesystem::path ordner_;

@@ -11,6 +11,7 @@
 #include "server/dateiablage.h"
 #include "server/ini_text.h"
 #include "server/namen.h"
+#include "server/neuberechnung.h"
 #include "server/speicher.h"
 #include "server/tagebuch.h"
 
@@ -37,6 +38,7 @@ struct Umgebung {
     const Befehlszeile& z;
     Datenbank& db;
     std::ostream& aus;
+    std::ostream& fehler;
     std::int64_t heute;
 };
 
@@ -148,6 +150,23 @@ void sperren(Umgebung& u) {
           << Datum_formatieren(double(bis)) << " gesperrt.\n";
 }
 
+void neuberechnung(Umgebung& u) {
+    const int anlage = anlagennummer(u, false);
+    const auto tag = [&](const char* option) -> std::optional<std::int64_t> {
+        if (!u.z.optionen.contains(option))
+            return std::nullopt;
+        return datum(u.z.option(option), option);
+    };
+    const auto von = tag("von");
+    const auto bis = tag("bis");
+    if (von && bis && *von > *bis)
+        throw Abgelehnt("--von " + u.z.option("von") + " liegt nach --bis " + u.z.option("bis") +
+                        ".");
+    const Neuberechnung n = Formeln_neu_berechnen(
+        u.db, anlage, von, bis, [&](const std::string& text) { u.fehler << text << "\n"; });
+    u.aus << Neuberechnung_Bericht(anlage, n) << "\n";
+}
+
 void sichern(Umgebung& u) {
     const std::filesystem::path ziel = u.z.argumente[0];
     if (std::filesystem::exists(ziel))
@@ -200,6 +219,7 @@ const std::map<std::string, std::function<void(Umgebung&)>>& ausfuehrungen() {
         {"benutzer-loeschen", benutzer_loeschen},
         {"benutzer", benutzer},
         {"sperren", sperren},
+        {"neuberechnung", neuberechnung},
         {"sichern", sichern},
         {"datei-holen", datei_holen},
         {"datei-ablegen", datei_ablegen},
@@ -215,7 +235,7 @@ int Verwaltung_ausfuehren(const Befehlszeile& z, std::ostream& aus, std::ostream
         auto db = Speicher_oeffnen(z.daten);
         const double heute = z.heute ? *z.heute : Systemuhr().heute();
         std::ostringstream ausgabe;
-        Umgebung u{z, *db, ausgabe, std::int64_t(std::floor(heute))};
+        Umgebung u{z, *db, ausgabe, fehler, std::int64_t(std::floor(heute))};
         ausfuehrungen().at(z.befehl)(u);
         aus << ausgabe.str();
         // Arguments only: a password is an option and stays out of the log.

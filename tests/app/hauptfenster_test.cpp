@@ -3,17 +3,29 @@
 
 #include "app/anwendung.h"
 #include "app/hauptfenster.h"
+#include "app/info_fenster.h"
+#include "app/neuigkeiten_fenster.h"
+#include "app/systemparameter_seite.h"
+#include "catalogue/ui/auswahl_seite.h"
+#include "catalogue/ui/indizes_fenster.h"
 #include "core/tavona_ini.h"
 #include "core/ui/meldungen_fenster.h"
+#include "core/ui/passwort_dialog.h"
+#include "gemeinsam/modal.h"
 #include "gemeinsam/protokolliert.h"
 #include "gemeinsam/serverprozess.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
 #include <algorithm>
@@ -25,6 +37,24 @@ namespace {
 
 bool enthaelt(const std::vector<std::string>& texte, const std::string& text) {
     return std::find(texte.begin(), texte.end(), text) != texte.end();
+}
+
+// The menu entry with this caption.
+QAction* Menueeintrag(const QWidget& fenster, const char* titel) {
+    for (auto* aktion : fenster.findChildren<QAction*>())
+        if (aktion->text() == QString::fromUtf8(titel))
+            return aktion;
+    return nullptr;
+}
+
+// The log-on dialog that the next protected command opens, answered with
+// this user and password.
+void anmelden_als(const char* benutzer, const char* kennwort) {
+    test::wenn_offen<TPasswordDlg>([=](TPasswordDlg& d) {
+        d.edUser()->setText(QString::fromLatin1(benutzer));
+        d.Password()->setText(QString::fromLatin1(kennwort));
+        d.OKBtn()->click();
+    });
 }
 
 // One workstation: its folder, settings and scripted boxes, and the windows.
@@ -183,6 +213,144 @@ private slots:
         QVERIFY(a.fenster->FormCreate());
         QVERIFY(std::none_of(a.dialoge.texte.begin(), a.dialoge.texte.end(),
                              [](const std::string& t) { return t.starts_with("Erster Start"); }));
+    }
+
+    // The offscreen screen is 800 pixels wide: the window is scaled by
+    // 800/1024, placed at 5, 5, and everything fits on the screen.
+    void kleinerBildschirm() {
+        Arbeitsplatz a(server->port());
+        a.starten();
+        QVERIFY(a.fenster->FormCreate());
+        QCOMPARE(a.fenster->Bildschirmfaktor(), 800.0 / 1024.0);
+        QCOMPARE(a.fenster->pos(), QPoint(5, 5));
+        QCOMPARE(a.fenster->width(), 800);
+        a.fenster->show();
+        QCOMPARE(a.fenster->pos(), QPoint(5, 5));
+        QVERIFY(a.fenster->width() <= 800);
+        QVERIFY(a.fenster->minimumSizeHint().width() <= 800);
+    }
+
+    // "Grenzwerte ändern" is a right of level 1 in a new installation.
+    void systemparameterMitUndOhneRecht_data() {
+        QTest::addColumn<QString>("benutzer");
+        QTest::addColumn<QString>("kennwort");
+        QTest::addColumn<bool>("erlaubt");
+        QTest::newRow("Betriebsleiter") << "BETRIEBSLEITER"
+                                        << "LEITUNG" << true;
+        QTest::newRow("Meister") << "MEISTER"
+                                 << "MEISTER" << false;
+        QTest::newRow("Gast") << "GAST"
+                              << "GAST" << false;
+    }
+    void systemparameterMitUndOhneRecht() {
+        QFETCH(QString, benutzer);
+        QFETCH(QString, kennwort);
+        QFETCH(bool, erlaubt);
+        Arbeitsplatz a(server->port());
+        a.starten();
+        QVERIFY(a.fenster->FormCreate());
+        a.fenster->show();
+        auto* seite = a.fenster->findChild<app::Systemparameter_Seite*>();
+        a.fenster->Notebook()->setCurrentWidget(seite);
+        const std::string b = benutzer.toStdString(), k = kennwort.toStdString();
+        anmelden_als(b.c_str(), k.c_str());
+        seite->Aendern_erlauben()->click();
+        QCOMPARE(a.anwendung->sitzung.angemeldet, benutzer != QStringLiteral("GAST"));
+        QCOMPARE(seite->Aendern_erlauben()->isChecked(), erlaubt);
+        QCOMPARE(seite->Text()->isReadOnly(), !erlaubt);
+        QCOMPARE(enthaelt(a.dialoge.texte, "Sie haben keine ausreichenden Rechte !"), !erlaubt);
+        if (!erlaubt)
+            return;
+        // Switching the check off again writes the edited settings file.
+        seite->Text()->appendPlainText(QStringLiteral("[Test]\nZeile=vom Betriebsleiter"));
+        seite->Aendern_erlauben()->click();
+        QVERIFY(seite->Text()->isReadOnly());
+        QVERIFY(test::datei_lesen(a.ordner / "TAVONA.INI").find("\r\nZeile=vom Betriebsleiter") !=
+                std::string::npos);
+    }
+
+    void infoUndVersionen() {
+        Arbeitsplatz a(server->port());
+        a.starten();
+        QVERIFY(a.fenster->FormCreate());
+        a.fenster->show();
+        QAction* info = Menueeintrag(*a.fenster, "Info");
+        QVERIFY(info && info->isEnabled());
+        info->trigger();
+        auto* fenster = a.fenster->findChild<app::Info_Fenster*>();
+        QVERIFY(fenster && fenster->isVisible());
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Information"));
+        const QString text = fenster->Text()->text();
+        QVERIFY(text.contains(QStringLiteral("Anlage : Musterstadt (@_ANL1)")));
+        QVERIFY(text.contains(QStringLiteral("Server : 127.0.0.1 : %1").arg(server->port())));
+        QVERIFY(text.contains(QStringLiteral("Benutzer : nicht angemeldet")));
+        QVERIFY(fenster->Zeitgeber().isActive());
+        QCOMPARE(fenster->Zeitgeber().interval(), 10000);
+
+        // Asked again while it shows: the same window, its time runs on.
+        const int zeitgeber = fenster->Zeitgeber().timerId();
+        info->trigger();
+        QCOMPARE(a.fenster->findChildren<app::Info_Fenster*>().size(), 1);
+        QCOMPARE(fenster->Zeitgeber().timerId(), zeitgeber);
+        // It closes itself when its time is up (shortened here).
+        fenster->Zeitgeber().setInterval(50);
+        QTRY_VERIFY_WITH_TIMEOUT(!fenster->isVisible(), 2000);
+        info->trigger();
+        QVERIFY(fenster->isVisible());
+
+        QAction* versionen = Menueeintrag(*a.fenster, "Versionen");
+        QVERIFY(versionen && versionen->isEnabled());
+        versionen->trigger();
+        auto* neu = a.fenster->findChild<app::Neuigkeiten_Fenster*>();
+        QVERIFY(neu && neu->isVisible());
+        QCOMPARE(neu->windowTitle(), QStringLiteral("  Was ist neu ?"));
+        QVERIFY(neu->Text()->isReadOnly());
+        QVERIFY(neu->Text()->toPlainText().startsWith(QStringLiteral("Version 8.16")));
+    }
+
+    // The page "Auswahl" and the index dialogs from the menu; the index
+    // dialog stores into LIMITS.INI and sends it. "Beenden ohne Rückfrage"
+    // acts at once.
+    void auswahlIndizesUndSchnellstop() {
+        Arbeitsplatz a(server->port());
+        a.starten();
+        QVERIFY(a.fenster->FormCreate());
+        a.fenster->show();
+        auto* notebook = a.fenster->Notebook();
+        const int auswahl = notebook->indexOf(&a.fenster->Auswahl());
+        QCOMPARE(notebook->tabText(auswahl), QStringLiteral("Auswahl"));
+        QVERIFY(notebook->isTabEnabled(auswahl));
+        QVERIFY(a.fenster->Auswahl().RB_Berichte()->isChecked());
+        QVERIFY(a.fenster->Auswahl().CB_Vorlagen()->findText(QStringLiteral("Ablaufwerte")) >= 0);
+
+        QAction* messungen = Menueeintrag(*a.fenster, "Messungen");
+        QVERIFY(messungen && messungen->isEnabled());
+        QVERIFY(Menueeintrag(*a.fenster, "Fracht, Zulauf && Wirkgrad")->isEnabled());
+        std::string index;
+        test::wenn_offen<katalog::TFo_Indizes>([&](katalog::TFo_Indizes& d) {
+            anmelden_als("BETRIEBSLEITER", "LEITUNG");
+            d.Bt_Aendern()->click();
+            QVERIFY(!d.Felder()[11]->isReadOnly());
+            index = d.Felder()[0]->text().toStdString();
+            d.Felder()[11]->setText(QString::fromStdString(index));
+            d.Bt_Speichern()->click();
+        });
+        messungen->trigger();
+        QVERIFY(!index.empty());
+        QCOMPARE(a.fenster->katalog().rollen.konfiguriert(limits_ini::Rollengruppe::MesZul, 12),
+                 std::stoi(index));
+        QVERIFY(server_datei(1, "LIMITS.INI").find("MesZul12=" + index + "\r\n") !=
+                std::string::npos);
+
+        // Logged on as administrator: switched on, the first close ends the program.
+        a.dialoge.antworten = {true};
+        QAction* schnell = Menueeintrag(*a.fenster, "Beenden ohne Rückfrage");
+        schnell->trigger();
+        QVERIFY(a.anwendung->sitzung.Schnellstop);
+        QVERIFY(schnell->isChecked());
+        QVERIFY(Einstellungsdatei(a.ordner / "TAVONA.INI").lies(tavona_ini::Schnellstop));
+        QVERIFY(a.anwendung->sitzung.angemeldet);
+        QVERIFY(a.fenster->close());
     }
 };
 

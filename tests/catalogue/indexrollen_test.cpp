@@ -186,13 +186,13 @@ TEST(IndexdialogTest, NichtKonfigurierteFelderUndSpeichern) {
               (std::vector<std::string>{"Fracht Zulauf CSB : 500", "Zulaufmenge Max. : zwei",
                                         "Stromverbrauch Biologie : -1"}));
 
+    // Without "Einträge auf >0< setzen" the first field outside 0..249 stops the storing.
     Indexrollen r;
     auto ohne_null = felder;
-    ASSERT_EQ(Felder_speichern(Indexdialog::Fracht_Zulauf_Wirkgrad, ohne_null, false, k, r),
-              std::nullopt);
-    EXPECT_EQ(r.konfiguriert(FraZul, 2), 500);
-    EXPECT_EQ(r.konfiguriert(Zulauf, 2), -1); // no number
-    EXPECT_EQ(r.konfiguriert(StromGB, 1), 0);
+    EXPECT_EQ(Felder_speichern(Indexdialog::Fracht_Zulauf_Wirkgrad, ohne_null, false, k, r),
+              "Index > 500 < für Fracht Zulauf CSB ist ungültig !\r\n"
+              "Erlaubt sind 0 (nicht vorhanden) bis 249.");
+    EXPECT_EQ(r.konfiguriert(FraZul, 1), -1); // nothing taken
 
     ASSERT_EQ(Felder_speichern(Indexdialog::Fracht_Zulauf_Wirkgrad, felder, true, k, r),
               std::nullopt);
@@ -216,4 +216,28 @@ TEST(IndexdialogTest, ReservierteIndizesStoppenDasSpeichern) {
     EXPECT_EQ(Felder_speichern(Indexdialog::Messungen, felder, true, k, r), std::nullopt);
     EXPECT_EQ(r.konfiguriert(MesZul, 1), 34);
     EXPECT_EQ(r.konfiguriert(MesZul, 6), 0);
+}
+
+TEST(IndexdialogTest, NurIndizesVonNullBis249) {
+    const Katalog k = Katalog_mit({34});
+    struct Fall {
+        std::string text;
+        bool gespeichert;
+    };
+    const Fall faelle[] = {{"0", true},     {"249", true},  {" 34 ", true},
+                           {"-1", false},   {"250", false}, {"", false},
+                           {"zwei", false}, {"3,5", false}, {"99999999999999999999", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        std::vector<std::string> felder(36, "0");
+        felder[12] = f.text; // Mess.Biologie BSB
+        Indexrollen r;
+        const auto meldung = Felder_speichern(Indexdialog::Messungen, felder, false, k, r);
+        EXPECT_EQ(!meldung, f.gespeichert);
+        if (meldung)
+            EXPECT_EQ(*meldung, "Index > " + f.text +
+                                    " < für Mess.Biologie BSB ist ungültig !"
+                                    "\r\nErlaubt sind 0 (nicht vorhanden) bis 249.");
+        EXPECT_EQ(r.konfiguriert(MesZul, 1), f.gespeichert ? 0 : -1);
+    }
 }

@@ -29,14 +29,19 @@ public:
     std::set<std::string> gestoert;
     // Commands that throw, as an unexpected error on the way would.
     std::set<std::string> werfen;
-    // "CN @_ANL1", "CX @_ANL1 LIMITS.INI", ... in order.
+    // "CN @_ANL1", "CX @_ANL1 LIMITS.INI", "RX @_ANL1 <month file>", ... in order.
     std::vector<std::string> befehle;
+    // The date each command of `befehle` carried.
+    std::vector<double> datumsangaben;
     // Files sent with "WX": Anlagenkennung → name → bytes.
     std::map<std::string, std::map<std::string, std::string>> empfangen;
 
-    bool ServerBefehl(const std::string& befehl, const std::string& anlage, double) override {
+    bool ServerBefehl(const std::string& befehl, const std::string& anlage, double datum) override {
+        if (befehl == "RX")
+            return Monatsdatei(anlage, datum);
         const bool benannt = befehl == "CX" || befehl == "WX";
         befehle.push_back(befehl + " " + anlage + (benannt ? " " + daten_.Transferdatei : ""));
+        datumsangaben.push_back(datum);
         if (werfen.contains(befehl))
             throw std::runtime_error("FakeServer: " + befehl);
         if (gestoert.contains(befehl))
@@ -54,6 +59,25 @@ public:
     }
 
 private:
+    // "RX": the month file is kept in `dateien` under the file-name part of the
+    // transfer file name and saved under that name, as the real connection does.
+    bool Monatsdatei(const std::string& anlage, double datum) {
+        const std::string name = std::filesystem::path(daten_.Transferdatei).filename().string();
+        befehle.push_back("RX " + anlage + " " + name);
+        datumsangaben.push_back(datum);
+        if (werfen.contains("RX"))
+            throw std::runtime_error("FakeServer: RX");
+        if (gestoert.contains("RX"))
+            return antwort("NO", false);
+        const auto plant = dateien.find(anlage);
+        if (plant != dateien.end()) {
+            const auto datei = plant->second.find(name);
+            if (datei != plant->second.end() && !datei->second.empty())
+                datei_schreiben(verzeichnis_ / name, datei->second);
+        }
+        return antwort("OK", true);
+    }
+
     static std::string Dateiname(const std::string& befehl) {
         static const std::map<std::string, std::string> kFest = {
             {"CN", "XNAM32.TVW"}, {"CG", "XGRUP.TVW"}, {"CJ", "JPARM32.TVW"},

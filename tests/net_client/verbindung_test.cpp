@@ -122,7 +122,7 @@ private slots:
         QFETCH(bool, schnellstop);
         Testumgebung u;
         u.ini.schreibe(tavona_ini::Server, adresse.toStdString());
-        u.ini.schreibe(tavona_ini::Schnellstop, schnellstop);
+        u.sitzung.Schnellstop = schnellstop;
         u.server.skript.push_back({{}, true});
 
         QVERIFY(!u.verbindung.ServerBefehl("DI", "@_ANL1", kTag));
@@ -195,7 +195,7 @@ private slots:
     void serverNichtErreichbar() {
         QFETCH(bool, schnellstop);
         Testumgebung u(20);
-        u.ini.schreibe(tavona_ini::Schnellstop, schnellstop);
+        u.sitzung.Schnellstop = schnellstop;
         u.server.stoppen();
 
         QElapsedTimer uhr;

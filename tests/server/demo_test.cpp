@@ -302,7 +302,8 @@ TEST(DemoTagebuch, Werte_liegen_in_den_Eingabegrenzen_und_nur_Katalogwerte_sind_
 }
 
 // What a formula of the demo gives for a day, worked out from its text and
-// its option in LIMITS.INI, as the formula evaluation of the diary defines it.
+// its option in LIMITS.INI without rounding: an independent check of the
+// values the formula engine stored.
 double Formelwert(const std::string& formel, const std::string& option, int ziel,
                   const Tagessatz& heute, const Tagessatz& vortag) {
     static const std::regex kRechnung("(?:(\\d+)-)?(W\\d{5}|\\d+)(?:\\*(W\\d{5}|\\d+))?"
@@ -370,22 +371,18 @@ TEST(DemoTagebuch, Formelwerte_sind_was_die_Formeltexte_ergeben) {
                 sektion == kSektion.end()
                     ? ""
                     : limits.text(sektion->second, "Par_" + std::to_string(s.Index));
-            const bool endlich = std::regex_search(s.Formel, std::regex("^[^/]*(/10+)?$"));
             Tagessatz vortag;
             for (const auto& [tag, satz] : tage) {
                 if (tag == kHeuteTag)
                     break;
                 const double soll = Formelwert(s.Formel, option, s.Index, satz, vortag);
                 const double ist = satz.wert(s.Index);
-                // Without a divisor other than a power of ten the result has five decimals
-                // at most and is that decimal number exactly; other quotients are stored
-                // unrounded.
-                if (endlich) {
-                    ASSERT_EQ(ist, std::round(soll * 1e5) / 1e5)
-                        << s.Formel << " am " << Datum_formatieren(tag);
-                } else {
-                    ASSERT_NEAR(ist, soll, 1e-9 * std::fabs(soll)) << s.Formel;
-                }
+                // Every step of a formula is rounded to five decimals: the stored value
+                // is such a decimal number, a few hundred-thousandths from the unrounded
+                // result at most.
+                ASSERT_EQ(ist, std::round(ist * 1e5) / 1e5)
+                    << s.Formel << " am " << Datum_formatieren(tag);
+                ASSERT_NEAR(ist, soll, 2e-5) << s.Formel << " am " << Datum_formatieren(tag);
                 vortag = satz;
                 ++geprueft;
             }

@@ -184,7 +184,7 @@ int ServerVerbindung::Zeitlimit() const {
 }
 
 bool ServerVerbindung::Schnellstop() const {
-    return u_.tavona_ini.lies(tavona_ini::Schnellstop);
+    return u_.sitzung.Schnellstop;
 }
 
 void ServerVerbindung::trennen() {

@@ -1,0 +1,43 @@
+#include "app/neuigkeiten_fenster.h"
+
+#include "app/programmversion.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavona::app {
+namespace {
+
+constexpr const char* kNeuigkeiten =
+    "Neu in dieser Version:\n"
+    "\n"
+    "- Der Arbeitsplatz läuft unter Linux; Fenster, Listen und Meldungen sind geblieben.\n\n"
+    "- Der TAVONA-Datenserver hält alle Anlagendaten in einer Datenbank. Was er mit \"OK\" "
+    "bestätigt hat, ist gesichert, auch wenn der Rechner danach ausfällt.\n\n"
+    "- Mehrere Arbeitsplätze können gleichzeitig mit einem Datenserver arbeiten.\n\n"
+    "- Zum Kennenlernen legt der Datenserver eine Demo-Anlage mit Tageswerten der letzten Jahre "
+    "an.\n\n"
+    "- Karteikarte \"Auswahl\": Vorlagen für Berichte, Grafik und Export wählen und als Vorlage "
+    "speichern. \"Vorlage bearbeiten\" legt die Skalierung jeder Grafik fest.\n\n"
+    "- Parameter-Indizes: nur Indizes von 0 bis 249 werden angenommen; fehlende Indizes einer "
+    "neuen Anlage werden mit Vorschlägen angeboten.\n\n"
+    "- Dateinamen werden ohne Rücksicht auf Groß- und Kleinschreibung gefunden.\n";
+
+} // namespace
+
+Neuigkeiten_Fenster::Neuigkeiten_Fenster(QWidget* eltern)
+    : QDialog(eltern), text_(new QPlainTextEdit(this)) {
+    setWindowTitle(QStringLiteral("  Was ist neu ?"));
+    text_->setReadOnly(true);
+    text_->setPlainText(QString::fromUtf8(kVersion) + QStringLiteral("\n\n") +
+                        QString::fromUtf8(kNeuigkeiten));
+    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(text_);
+    spalte->addWidget(schliessen, 0, Qt::AlignRight);
+    resize(560, 380);
+}
+
+} // namespace tavona::app

@@ -1,0 +1,44 @@
+#pragma once
+// How every evaluation reads a month: record by record from the local month
+// file up to the end of the period, each day handed to the caller. The caller
+// has made the file current with `Monatsdatei_holen` beforehand.
+
+#include "core/kalender.h"
+#include "core/tagessatz.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace tavona::monat {
+
+struct Monatsumgebung;
+
+// The day records of the month under evaluation, day 1..31. Days beyond the
+// last one read keep what they held.
+class MonBuf {
+public:
+    Tagessatz& tag(int d) { return tage_.at(std::size_t(d - 1)); }
+    const Tagessatz& tag(int d) const { return tage_.at(std::size_t(d - 1)); }
+
+private:
+    std::array<Tagessatz, 31> tage_;
+};
+
+struct Monatslesung {
+    int Tage = 0; // days handed to the caller
+    bool Fehler = false;
+};
+
+// Called for each day up to the end date with its position d (1..31) in `MonBuf`.
+using Tagesauswertung = std::function<void(int d, const Tagessatz& satz)>;
+
+// Reads the month file of `monat`/`jahr` into `monbuf` up to `ende` (for a
+// whole month its last day). Records after `ende` end the reading without
+// error; a file that ends before `ende`, more than 31 records, or no file at
+// all are shown with `routine` (the caller's name) and set the error flag.
+// Records are taken in file order; gaps in their dates are the caller's concern.
+Monatslesung Monat_Einlesen(Monatsumgebung& u, const std::string& routine, int monat, int jahr,
+                            const Datum& ende, MonBuf& monbuf, const Tagesauswertung& auswerten);
+
+} // namespace tavona::monat

@@ -1,0 +1,45 @@
+#pragma once
+// One workstation for the main window tests: its folder, settings pointing to
+// the test server, scripted boxes, and the windows.
+
+#include "app/anwendung.h"
+#include "app/hauptfenster.h"
+#include "core/tavona_ini.h"
+#include "core/ui/meldungen_fenster.h"
+#include "gemeinsam/skript_dialoge.h"
+#include "gemeinsam/temp_verzeichnis.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace tavona::test {
+
+inline bool enthaelt(const std::vector<std::string>& texte, const std::string& text) {
+    return std::find(texte.begin(), texte.end(), text) != texte.end();
+}
+
+struct Arbeitsplatz {
+    explicit Arbeitsplatz(std::uint16_t port, bool schon_verbunden = true) {
+        Einstellungsdatei ini(ordner / "TAVONA.INI");
+        ini.schreibe(tavona_ini::Server, "127.0.0.1");
+        ini.schreibe(tavona_ini::Port, port);
+        ini.schreibe(tavona_ini::TimeOut, 5);
+        ini.schreibe(tavona_ini::QuittiereWechsel, true);
+        ini.schreibe(tavona_ini::Exportverzeichnis(), (ordner / "export").string() + "/");
+        if (schon_verbunden)
+            ini.schreibe(tavona_ini::PASS1, tavona_ini::kVerbunden);
+    }
+    void starten() {
+        anwendung = std::make_unique<app::Anwendung>(ordner.pfad(), dialoge);
+        meldungen = std::make_unique<TFo_Meldungen>(anwendung->protokoll);
+        fenster = std::make_unique<app::TForm1>(*anwendung, *meldungen);
+    }
+
+    TempVerzeichnis ordner;
+    SkriptDialoge dialoge;
+    std::unique_ptr<app::Anwendung> anwendung;
+    std::unique_ptr<TFo_Meldungen> meldungen;
+    std::unique_ptr<app::TForm1> fenster;
+};
+
+} // namespace tavona::test
