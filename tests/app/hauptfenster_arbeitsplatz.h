@@ -6,9 +6,13 @@
 #include "app/hauptfenster.h"
 #include "core/tavona_ini.h"
 #include "core/ui/meldungen_fenster.h"
+#include "core/ui/passwort_dialog.h"
+#include "gemeinsam/modal.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 #include <memory>
 
@@ -16,6 +20,16 @@ namespace tavona::test {
 
 inline bool enthaelt(const std::vector<std::string>& texte, const std::string& text) {
     return std::find(texte.begin(), texte.end(), text) != texte.end();
+}
+
+// The log-on dialog that the next protected command opens, answered with
+// this user and password.
+inline void anmelden_als(const char* benutzer, const char* kennwort) {
+    wenn_offen<TPasswordDlg>([=](TPasswordDlg& d) {
+        d.edUser()->setText(QString::fromLatin1(benutzer));
+        d.Password()->setText(QString::fromLatin1(kennwort));
+        d.OKBtn()->click();
+    });
 }
 
 struct Arbeitsplatz {

@@ -1,21 +1,17 @@
 // The start-up, plant switching and closing of the main window against the
 // real data server with its demo installation.
 
-#include "app/anwendung.h"
-#include "app/hauptfenster.h"
+#include "app/hauptfenster_arbeitsplatz.h"
 #include "app/info_fenster.h"
 #include "app/neuigkeiten_fenster.h"
 #include "app/systemparameter_seite.h"
 #include "catalogue/ui/auswahl_seite.h"
 #include "catalogue/ui/indizes_fenster.h"
 #include "core/tavona_ini.h"
-#include "core/ui/meldungen_fenster.h"
 #include "core/ui/passwort_dialog.h"
 #include "gemeinsam/modal.h"
 #include "gemeinsam/protokolliert.h"
 #include "gemeinsam/serverprozess.h"
-#include "gemeinsam/skript_dialoge.h"
-#include "gemeinsam/temp_verzeichnis.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,10 +31,6 @@ using namespace tavona;
 
 namespace {
 
-bool enthaelt(const std::vector<std::string>& texte, const std::string& text) {
-    return std::find(texte.begin(), texte.end(), text) != texte.end();
-}
-
 // The menu entry with this caption.
 QAction* Menueeintrag(const QWidget& fenster, const char* titel) {
     for (auto* aktion : fenster.findChildren<QAction*>())
@@ -47,40 +39,9 @@ QAction* Menueeintrag(const QWidget& fenster, const char* titel) {
     return nullptr;
 }
 
-// The log-on dialog that the next protected command opens, answered with
-// this user and password.
-void anmelden_als(const char* benutzer, const char* kennwort) {
-    test::wenn_offen<TPasswordDlg>([=](TPasswordDlg& d) {
-        d.edUser()->setText(QString::fromLatin1(benutzer));
-        d.Password()->setText(QString::fromLatin1(kennwort));
-        d.OKBtn()->click();
-    });
-}
-
-// One workstation: its folder, settings and scripted boxes, and the windows.
-struct Arbeitsplatz {
-    explicit Arbeitsplatz(std::uint16_t port, bool schon_verbunden = true) {
-        Einstellungsdatei ini(ordner / "TAVONA.INI");
-        ini.schreibe(tavona_ini::Server, "127.0.0.1");
-        ini.schreibe(tavona_ini::Port, port);
-        ini.schreibe(tavona_ini::TimeOut, 5);
-        ini.schreibe(tavona_ini::QuittiereWechsel, true);
-        ini.schreibe(tavona_ini::Exportverzeichnis(), (ordner / "export").string() + "/");
-        if (schon_verbunden)
-            ini.schreibe(tavona_ini::PASS1, tavona_ini::kVerbunden);
-    }
-    void starten() {
-        anwendung = std::make_unique<app::Anwendung>(ordner.pfad(), dialoge);
-        meldungen = std::make_unique<TFo_Meldungen>(anwendung->protokoll);
-        fenster = std::make_unique<app::TForm1>(*anwendung, *meldungen);
-    }
-
-    test::TempVerzeichnis ordner;
-    test::SkriptDialoge dialoge;
-    std::unique_ptr<app::Anwendung> anwendung;
-    std::unique_ptr<TFo_Meldungen> meldungen;
-    std::unique_ptr<app::TForm1> fenster;
-};
+using test::anmelden_als;
+using test::Arbeitsplatz;
+using test::enthaelt;
 
 } // namespace
 

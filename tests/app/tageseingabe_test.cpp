@@ -4,7 +4,6 @@
 
 #include "app/hauptfenster_arbeitsplatz.h"
 #include "core/kalender.h"
-#include "core/ui/passwort_dialog.h"
 #include "diary/ui/messwerte_seite.h"
 #include "diary/ui/schnelleingabe_fenster.h"
 #include "gemeinsam/modal.h"
@@ -32,16 +31,6 @@ int Zeile_von(QListWidget* liste, int index) {
         if (liste->item(i)->data(Qt::UserRole).toInt() == index)
             return i;
     return -1;
-}
-
-// Logs on through the real log-on dialog as soon as it opens.
-void anmelden_beim_Oeffnen(app::TForm1& fenster, const char* benutzer, const char* kennwort) {
-    QTimer::singleShot(0, &fenster, [&fenster, benutzer, kennwort] {
-        auto& dlg = fenster.Passwortdialog();
-        dlg.edUser()->setText(QString::fromLatin1(benutzer));
-        QTest::keyClicks(dlg.Password(), kennwort);
-        QTest::mouseClick(dlg.OKBtn(), Qt::LeftButton);
-    });
 }
 
 void eingeben(tagebuch::Messwerte_Seite& seite, int index, const char* text) {
@@ -90,7 +79,7 @@ private slots:
         QCOMPARE(seite.Panel_Modus()->text(), QStringLiteral("Modus : Nur Lesen"));
         QVERIFY(!seite.T_Messwert()->isEnabled());
 
-        anmelden_beim_Oeffnen(*a->fenster, "MEISTER", "MEISTER");
+        test::anmelden_als("MEISTER", "MEISTER");
         seite.Aendern1Click();
         QVERIFY(sitzung.angemeldet);
         QCOMPARE(seite.Panel_Modus()->text(), QStringLiteral("Modus : Ändern"));
@@ -150,7 +139,7 @@ private slots:
         seite.Tag_waehlen(tag);
         QCOMPARE(seite.Panel_Modus()->text(), QStringLiteral("Modus : GESPERRT"));
 
-        anmelden_beim_Oeffnen(*a->fenster, "MEISTER", "MEISTER");
+        test::anmelden_als("MEISTER", "MEISTER");
         seite.Aendern1Click();
         QCOMPARE(seite.Panel_Modus()->text(), QStringLiteral("Modus : GESPERRT"));
         const double vorher = seite.eingabe().Aktsatz().wert(kBSB_Zulauf);
