@@ -5,17 +5,31 @@
 #include "app/hauptfenster.h"
 
 #include "catalogue/indexdialog.h"
+#include "catalogue/ui/auswahl_seite.h"
 #include "core/netzwerk_einstellungen.h"
 #include "core/tavona_ini.h"
 #include "core/ui/meldungen_fenster.h"
 #include "core/ui/passwort_dialog.h"
 #include "diary/ui/messwerte_seite.h"
+#include "exchange/ui/export_start.h"
+#include "month/ui/einstellungen_bearbeiten.h"
+#include "report/protokolltag.h"
+#include "report/qt/drucker.h"
+#include "report/ui/drucker_dialog.h"
+#include "report/ui/formate_dialog.h"
+#include "report/ui/tagesformulare_lauf.h"
+#include "report/ui/tagesvordrucke_drucken.h"
 
 #include <QAction>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <functional>
 
 namespace tavona::app {
@@ -77,7 +91,12 @@ void TForm1::menue_bauen() {
             a_.tavona_ini.schreibe(*k, Farbe_aus_rgb(neu.red(), neu.green(), neu.blue()));
             farben_anwenden();
         });
-    eintrag(grund, "Drucker");
+    eintrag(grund, "Drucker", [this] {
+        bericht::TFo_Drucker(a_.tavona_ini, a_.dialoge, this).exec();
+        QPrinter drucker;
+        bericht::Drucker_vorbereiten(drucker);
+        QPrintDialog(&drucker, this).exec();
+    });
     eintrag(grund, "Passwort ändern", [this] { passwortDlg_->Passwort_aendern(); });
     QAction* schnell =
         eintrag(grund, "Beenden ohne Rückfrage", [this] { Schnellstop_umschalten(); });
@@ -87,11 +106,23 @@ void TForm1::menue_bauen() {
     connect(grund, &QMenu::aboutToShow, this, schnell_zeigen);
 
     QMenu* ka = untermenue(einstellungen, "KA-Parameter");
-    eintrag(ka, "Fremdwasser / Ablaufwerte / Betriebsparameter");
+    // The plant settings work on the current plant; its number names the sub-plant.
+    auto bearbeitung = [this] {
+        return monat::Einstellungsbearbeitung{Katalogumgebung_bauen(),
+                                              katalog_,
+                                              [this](Recht r) { return Recht_anfordern(r); },
+                                              [this] { Limits_sichern(); },
+                                              cbAnlage_->currentIndex() + 1,
+                                              this};
+    };
+    eintrag(ka, "Fremdwasser / Ablaufwerte / Betriebsparameter",
+            [bearbeitung] { monat::Anlageneinstellungen_bearbeiten(bearbeitung()); });
     eintrag(ka, "Interne variable Parameter");
     QMenu* berichte = untermenue(einstellungen, "Berichte");
-    eintrag(berichte, "Schriftart && Größe");
-    eintrag(berichte, "Monatsbericht");
+    eintrag(berichte, "Schriftart && Größe",
+            [this] { bericht::TFo_Formate(a_.tavona_ini, this).exec(); });
+    eintrag(berichte, "Monatsbericht",
+            [bearbeitung] { monat::Monatsberichtoptionen_bearbeiten(bearbeitung()); });
     QMenu* summen = untermenue(berichte, "Summenhäufigkeit");
     eintrag(summen, "Anzahl der Intervalle");
     eintrag(summen, "Percentil 1");
@@ -121,8 +152,15 @@ void TForm1::menue_bauen() {
     eintrag(aktionen, "Schnelleingabe",
             [this] { messwerte_->Schnelleingabe(labelAnlage_->text()); });
     QMenu* vordrucke = untermenue(aktionen, "Vordrucke");
-    eintrag(vordrucke, "Tagesprotokoll");
-    eintrag(vordrucke, "Tagesprotokoll aus 2-spaltiger Vorlage");
+    eintrag(vordrucke, "Tagesprotokoll", [this] {
+        bericht::Tagesvordrucke_drucken(a_.tavona_ini, katalog_.katalog,
+                                        bericht::Anlagenzeile_lesen(a_.server_ini, a_.limits_ini),
+                                        a_.sitzung.aktuelles_Datum, this);
+    });
+    eintrag(vordrucke, "Tagesprotokoll aus 2-spaltiger Vorlage", [this] {
+        bericht::Tagesprotokoll_LL({a_.sitzung, *verbindung_, a_.dialoge, a_.tavona_ini, katalog_},
+                                   bericht::Formularart::Vordruck, this);
+    });
     eintrag(vordrucke, "Vorlage (2-spaltig) bearbeiten");
     eintrag(aktionen, "Übersicht der Bemerkungen");
     QMenu* aqs = untermenue(aktionen, "AQS-Werte eingeben");
@@ -131,7 +169,18 @@ void TForm1::menue_bauen() {
     QMenu* pegel = untermenue(aktionen, "Ganglinien");
     eintrag(pegel, "Eingabe der Werte");
     eintrag(pegel, "Grafik anzeigen");
-    eintrag(aktionen, "Export von Daten");
+    eintrag(aktionen, "Export von Daten", [this] {
+        austausch::Export_starten({{a_.sitzung, *verbindung_, a_.dialoge, a_.protokoll},
+                                   a_.uhr,
+                                   katalog_.katalog,
+                                   a_.tavona_ini.lies(tavona_ini::Exportverzeichnis()),
+                                   notebook_->currentWidget() == auswahl_,
+                                   [this] {
+                                       notebook_->setCurrentWidget(auswahl_);
+                                       auswahl_->RB_Export()->click();
+                                   }},
+                                  this);
+    });
     QMenu* extern_ = untermenue(aktionen, "Externer Datenabruf");
     eintrag(extern_, "AQASYS-Daten anfordern");
     eintrag(extern_, "Kanaldaten anfordern");

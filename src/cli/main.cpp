@@ -1,4 +1,74 @@
-// The headless batch front end. Its commands follow with the evaluations.
-int main() {
-    return 0;
+// tavona-cli, the headless batch front end: connects to the data server like
+// the client does and runs one command.
+//
+//   tavona-cli [--server HOST] [--port N] [--verzeichnis DIR] BEFEHL [OPTIONEN]
+//
+// Exit status 0 on success; 1 when the command failed, 2 for a faulty
+// command line; the reason goes to stderr.
+
+#include "cli/arbeitsplatz.h"
+#include "cli/befehle.h"
+#include "cli/befehlszeile.h"
+#include "core/zahlen.h"
+
+#include <QCoreApplication>
+#include <exception>
+#include <string>
+#include <vector>
+
+using namespace tavona::cli;
+
+namespace {
+
+void Hilfe() {
+    std::string text = "Aufruf: tavona-cli [--server HOST] [--port N] [--verzeichnis DIR] "
+                       "BEFEHL [OPTIONEN]\nBefehle:";
+    for (const auto& b : kBefehle)
+        text += std::string("\n  ") + b.Aufruf;
+    ausgeben(text);
+}
+
+Verbindungsangaben Angaben(const std::vector<std::string>& global) {
+    const Optionen o(global, {"--server", "--port", "--verzeichnis"}, {});
+    Verbindungsangaben a{o.wert("--server"), std::nullopt, o.wert("--verzeichnis")};
+    if (const auto port = o.wert("--port")) {
+        const auto zahl = tavona::Ganzzahl_umwandeln(*port);
+        if (!zahl || *zahl < 1 || *zahl > 65535)
+            throw Aufruffehler("--port muss eine Zahl von 1 bis 65535 sein.");
+        a.Port = int(*zahl);
+    }
+    return a;
+}
+
+const Befehlseintrag* Eintrag(const std::string& name) {
+    for (const auto& b : kBefehle)
+        if (name == b.Name)
+            return &b;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication anwendung(argc, argv);
+    try {
+        const auto aufruf = Aufruf_zerlegen(std::vector<std::string>(argv + 1, argv + argc),
+                                            {"--server", "--port", "--verzeichnis"});
+        const Befehlseintrag* befehl = Eintrag(aufruf.befehl);
+        if (!befehl) {
+            if (!aufruf.befehl.empty() && aufruf.befehl != "hilfe" && aufruf.befehl != "--hilfe")
+                ausgeben("Unbekannter Befehl: " + aufruf.befehl);
+            Hilfe();
+            return 2;
+        }
+        Arbeitsplatz platz(Angaben(aufruf.global));
+        return befehl->Ausfuehren(platz, aufruf.rest);
+    } catch (const Aufruffehler& f) {
+        ausgeben(f.what());
+        Hilfe();
+        return 2;
+    } catch (const std::exception& f) {
+        ausgeben(f.what());
+        return 1;
+    }
 }

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QTimer>
 
 #include <cmath>
 #include <iostream>
@@ -57,12 +58,20 @@ int Server_ausfuehren(const Befehlszeile& z) {
 
         // The name first: whoever reads the port may look for it at once.
         QObject kennung;
+        // When the other server ends, this one takes the name over, so that
+        // workstations see a local server as long as one runs.
+        QTimer nachfassen;
+        QObject::connect(&nachfassen, &QTimer::timeout, &kennung, [&] {
+            if (Lokale_Kennung_halten(&kennung))
+                nachfassen.stop();
+        });
         if (!Lokale_Kennung_halten(&kennung)) {
             const std::string hinweis = std::string(kLokaleKennung) +
                                         " gehört schon einem anderen Datenserver auf diesem "
                                         "Rechner; dieser läuft trotzdem.";
             std::cerr << "tavona-server: " << hinweis << "\n";
             protokoll.schreiben(hinweis);
+            nachfassen.start(1000);
         }
         Datenserver server(verarbeitung, tagebuch, *jetzt, protokoll);
         server.tageswechsel_pruefen();

@@ -10,9 +10,10 @@
 namespace tavona::test {
 
 // Runs `schritt` on the next modal dialog of type T as soon as it shows
-// (looked for every 10 ms, given up after `frist` ms). A dialog the step
+// (looked for every 10 ms, given up after `frist` ms; generous, because a
+// loaded test machine may take seconds to open a window that fetches files). A dialog the step
 // leaves open (a failed check returns early) is closed, so the test goes on.
-template <typename T> void wenn_offen(std::function<void(T&)> schritt, int frist = 5000) {
+template <typename T> void wenn_offen(std::function<void(T&)> schritt, int frist = 30000) {
     auto* takt = new QTimer;
     QObject::connect(takt, &QTimer::timeout, [takt, uebrig = frist / 10, schritt]() mutable {
         auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget());

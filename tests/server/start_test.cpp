@@ -4,12 +4,14 @@
 #include "server/servertest.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <fstream>
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace tavona;
@@ -156,5 +158,12 @@ TEST_F(Start, Datenverzeichnis_mit_Datenbank_und_Protokoll) {
 }
 
 TEST_F(Start, Laufender_Server_haelt_die_lokale_Kennung) {
-    EXPECT_TRUE(lokale_Kennung_belegt());
+    // Another test's server may hold the name and end just now; this one
+    // then takes it over within a second.
+    bool belegt = lokale_Kennung_belegt();
+    for (int versuch = 0; !belegt && versuch < 50; ++versuch) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        belegt = lokale_Kennung_belegt();
+    }
+    EXPECT_TRUE(belegt);
 }

@@ -1,0 +1,96 @@
+#include "month/einstellungen_berichtslauf.h"
+
+#include "core/einstellungen.h"
+#include "core/kalender.h"
+#include "core/limits_ini.h"
+#include "core/zahlen.h"
+#include "month/einstellungen_dezimal.h"
+#include "net/protokoll/data_info.h"
+
+#include <algorithm>
+
+namespace tavona::monat {
+namespace {
+
+namespace li = limits_ini;
+
+constexpr double kFehlerhafteSchaetzung = 111.0;
+
+int Jahr_von(double datum) {
+    return Datum_dekodieren(datum).jahr;
+}
+
+} // namespace
+
+Berichtsvorgaben Berichtsvorgaben_lesen(const Einstellungsdatei& limits, Berichtslauf& lauf) {
+    Berichtsvorgaben v;
+    const auto text = [&](const DezimalSchluessel& k) {
+        return limits.lese_text(k.sektion, k.name, k.vorgabe);
+    };
+    v.Schaetzwerte = {text(li::Nachtzufluss), text(li::Geschaetzte_Werte(2)),
+                      text(li::Geschaetzte_Werte(3))};
+    const auto& fw = li::Fremdwasserberechnung_1;
+    const auto& hoch = li::Gesamtzulauf_hochrechnen;
+    v.Schalter = {limits.lese_bool(fw.sektion, fw.name, fw.vorgabe),
+                  limits.lese_bool(hoch.sektion, hoch.name, hoch.vorgabe),
+                  lauf.Berichte_speichern,
+                  lauf.Uebersicht_bei_vorhandenen,
+                  lauf.TW_Tage_schaetzen,
+                  lauf.Designer};
+    lauf.Fremdwasser_automatisch = v.Schalter.Fremdwasser_automatisch;
+    return v;
+}
+
+std::vector<int> Berichtsjahre(const net::MyDataInfo& fenster) {
+    std::vector<int> jahre;
+    for (int j = Jahr_von(fenster.MinDatum); j <= Jahr_von(fenster.MaxDatum); ++j)
+        jahre.push_back(j);
+    return jahre;
+}
+
+int Berichtsmonate(int jahr, const net::MyDataInfo& fenster) {
+    const Datum letzter = Datum_dekodieren(fenster.MaxDatum);
+    return jahr == letzter.jahr ? letzter.monat : 12;
+}
+
+int Jahr_vorwaehlen(const std::vector<int>& jahre, int laufjahr) {
+    const auto stelle = std::find(jahre.begin(), jahre.end(), laufjahr);
+    if (stelle != jahre.end())
+        return int(stelle - jahre.begin());
+    return std::min(1, int(jahre.size()) - 1);
+}
+
+bool Bericht_erstellen(Berichtslauf& lauf, const Berichtsschalter& s, std::optional<int> monat,
+                       int jahr, const Schaetzfelder& felder, Einstellungsdatei& limits,
+                       Dialoge& dialoge, bool warnungen) {
+    lauf.Fremdwasser_automatisch = s.Fremdwasser_automatisch;
+    lauf.Gesamtzulauf_hochrechnen = s.Gesamtzulauf_hochrechnen;
+    lauf.Berichte_speichern = s.Berichte_speichern;
+    lauf.Uebersicht_bei_vorhandenen = s.Uebersicht_bei_vorhandenen;
+    lauf.TW_Tage_schaetzen = s.TW_Tage_schaetzen;
+    lauf.Designer = s.Designer;
+    if (!monat)
+        return false;
+    lauf.Monat = *monat;
+    lauf.Jahr = jahr;
+    double* ziele[3] = {&lauf.Nachtzufluss, &lauf.TW_Zulauf_minimal, &lauf.TW_Zulauf_Tag};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string& text = felder[std::size_t(i - 1)];
+        *ziele[i - 1] = Zahl_lesen(text, "Fehlerhafte geschätzte Werte ! Dezimaltrenner ?",
+                                   kFehlerhafteSchaetzung, dialoge, warnungen);
+        // A readable estimate goes in with the decimal comma; an unreadable one as typed.
+        const DezimalSchluessel k = li::Geschaetzte_Werte(i);
+        limits.schreibe(k.sektion, k.name, Dezimaltext(text).value_or(text));
+    }
+    limits.schreibe(li::Fremdwasserberechnung_1, s.Fremdwasser_automatisch);
+    const auto& nacht = li::Nachtzufluss;
+    limits.schreibe(nacht.sektion, nacht.name, Dezimaltext(felder[0]).value_or(felder[0]));
+    return true;
+}
+
+void Bericht_abbrechen(Berichtslauf& lauf) {
+    lauf.Jahr = -1;
+    lauf.Monat = -1;
+}
+
+} // namespace tavona::monat

@@ -1,0 +1,24 @@
+#include "month/einstellungen_dezimal.h"
+
+#include "core/zahlen.h"
+
+namespace tavona::monat {
+
+std::string ohne_Leerzeichen(std::string_view text) {
+    const auto anfang = text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos)
+        return {};
+    return std::string(text.substr(anfang, text.find_last_not_of(' ') - anfang + 1));
+}
+
+std::optional<std::string> Dezimaltext(std::string_view text) {
+    std::string t = ohne_Leerzeichen(text);
+    for (char& c : t)
+        if (c == '.')
+            c = ',';
+    if (!Zahl_umwandeln(t))
+        return std::nullopt;
+    return t;
+}
+
+} // namespace tavona::monat

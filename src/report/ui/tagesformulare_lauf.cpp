@@ -1,0 +1,93 @@
+#include "report/ui/tagesformulare_lauf.h"
+
+#include "catalogue/anlagenkatalog.h"
+#include "core/dateien.h"
+#include "core/dialoge.h"
+#include "core/sitzung.h"
+#include "core/tavona_ini.h"
+#include "report/protokolltag.h"
+#include "report/qt/bericht_pdf.h"
+#include "report/qt/qt_leinwand.h"
+#include "report/tagesformulare.h"
+#include "report/ui/startdatum_dialog.h"
+#include "report/ui/vorschau_fenster.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <variant>
+
+namespace tavona::bericht {
+
+namespace {
+
+// The plant's own copy in the program folder wins over the one that ships.
+std::filesystem::path Vorlagendatei(const Sitzung& sitzung, const std::string& name) {
+    const auto eigene = Datei_im_Verzeichnis(sitzung.Programmverzeichnis, name);
+    if (std::filesystem::exists(eigene)) {
+        return eigene;
+    }
+    return Datei_im_Verzeichnis(QCoreApplication::applicationDirPath().toStdString(), name);
+}
+
+} // namespace
+
+bool Tagesprotokoll_LL(const Formularumgebung& u, Formularart art, QWidget* eltern,
+                       const QString& pdf) {
+    const bool protokoll = art == Formularart::Tagesprotokoll;
+    double datum = u.sitzung.aktuelles_Datum;
+    int anzahl = 1;
+    if (pdf.isEmpty()) {
+        u.dialoge.meldung(protokoll ? "Das Tagesprotokoll wird gedruckt.\r\nWählen Sie im "
+                                      "nächsten Dialog das Datum."
+                                    : "Leere Tagesformulare werden für Sie gedruckt.\r\nWählen "
+                                      "Sie im nächsten Dialog das Startdatum und die Anzahl.");
+        TFo_SDat dialog(datum, !protokoll, eltern);
+        dialog.exec();
+        if (dialog.Anzahl() == 0) {
+            return false;
+        }
+        datum = dialog.Datum();
+        anzahl = protokoll ? 1 : dialog.Anzahl();
+    }
+
+    const Eintragsliste liste = Eintragsliste_bauen(u.anlage.katalog);
+    const auto melden = [&](const std::string& s) { u.dialoge.meldung(s); };
+    Formularlauf lauf{u.anlage.katalog, liste, datum, anzahl, {}, u.sitzung.Dezimaltrenner, melden};
+    if (protokoll) {
+        lauf.Tag = [&](double tag) { return Tag_lesen(u.server, u.sitzung.Anlagenkennung, tag); };
+    }
+    // Text widths are measured as they print: on a 300 dpi page.
+    QImage messbild(10, 10, QImage::Format_Mono);
+    messbild.setDotsPerMeterX(11811);
+    messbild.setDotsPerMeterY(11811);
+    QPainter messmaler(&messbild);
+    QtLeinwand mass(messmaler, 1, 1, QRectF(0, 0, 11.811, 11.811));
+    Berichtsjob job(mass);
+    Tagesformulare_definieren(job, lauf, 1, datum);
+
+    const std::string name = u.tavona_ini.lies(protokoll ? tavona_ini::Vorlage_Tagesprotokoll
+                                                         : tavona_ini::Vorlage_Vordruck);
+    auto vorlage = Vorlage_lesen(Vorlagendatei(u.sitzung, name));
+    if (auto* fehler = std::get_if<std::string>(&vorlage)) {
+        u.dialoge.meldung(*fehler);
+        return false;
+    }
+    job.Vorlage_setzen(std::move(std::get<Berichtsvorlage>(vorlage)));
+    if (!Auswahl_pruefen(u.dialoge, liste, u.anlage.zaehler.Werte())) {
+        return false;
+    }
+    if (!Tagesformulare_drucken(job, lauf)) {
+        u.dialoge.meldung("Fehler beim List&Label-Vorlagendruck !");
+        return false;
+    }
+    if (!pdf.isEmpty()) {
+        return Bericht_pdf(job, pdf);
+    }
+    TFo_Vorschau vorschau(job, QStringLiteral("Vordruck einrichten"), eltern);
+    vorschau.exec();
+    return true;
+}
+
+} // namespace tavona::bericht
