@@ -136,13 +136,15 @@ QWidget* TForm1::linkes_Panel_bauen() {
     modus->setMinimumHeight(48);
     Modusknopf_bauen(modus);
     spalte->addWidget(modus);
-    // The choosers behind these buttons come with the graphs and reports.
-    for (const char* titel : {"Grafiken", "Berichte"}) {
-        auto* knopf = new QPushButton(QString::fromUtf8(titel), panel);
-        knopf->setMinimumHeight(48);
-        knopf->setEnabled(false);
-        spalte->addWidget(knopf);
-    }
+    // The chooser behind this button comes with the graphs.
+    auto* grafiken = new QPushButton(QStringLiteral("Grafiken"), panel);
+    grafiken->setMinimumHeight(48);
+    grafiken->setEnabled(false);
+    spalte->addWidget(grafiken);
+    berichte_ = new QPushButton(QStringLiteral("Berichte"), panel);
+    berichte_->setMinimumHeight(48);
+    Berichteknopf_bauen(berichte_);
+    spalte->addWidget(berichte_);
     auto* ende = new QPushButton(QStringLiteral("  Abmelden / Beenden"), panel);
     ende->setMinimumHeight(48);
     connect(ende, &QPushButton::clicked, this, &QWidget::close);

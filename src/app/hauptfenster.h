@@ -74,6 +74,7 @@ public:
     QListWidget* Messnam() const;
     QLabel* Panel_Date() const;
     QLabel* Label_Klaerwerk() const { return labelKlaerwerk_; }
+    QPushButton* Bt_Berichte() const { return berichte_; }
     katalog::Auswahl_Seite& Auswahl() const { return *auswahl_; }
     // 1.0, or screen width / 1024 on a screen smaller than 1024 x 768.
     double Bildschirmfaktor() const { return bildschirmfaktor_; }
@@ -111,6 +112,9 @@ private:
     void Tag_im_Fenster_halten();
     void Messwerte_bauen();
     void Modusknopf_bauen(QPushButton* knopf);
+    void Berichteknopf_bauen(QPushButton* knopf);
+    void Tagesprotokoll_zeigen();
+    void Neues_Tagesprotokoll();
     void Bearbeitung_sperrt(bool bearbeitung);
     void Katalogzahlen_zeigen();
     katalog::Katalogumgebung Katalogumgebung_bauen();
@@ -140,6 +144,7 @@ private:
     QTabWidget* notebook_ = nullptr;
     tagebuch::Messwerte_Seite* messwerte_ = nullptr;
     QDateEdit* kalender_ = nullptr;
+    QPushButton* berichte_ = nullptr;
     Systemparameter_Seite* systemparameter_ = nullptr;
     katalog::Auswahl_Seite* auswahl_ = nullptr;
     Info_Fenster* info_ = nullptr;

@@ -11,6 +11,7 @@
 #include "core/tavona_ini.h"
 #include "core/ui/formposition.h"
 #include "net/client/verbindungsaufbau.h"
+#include "report/qt/drucker.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -160,6 +161,10 @@ void TForm1::FormShow() {
     farben_anwenden();
     Anlagen_eintragen();
     versionLabel_->setText(QString::fromUtf8(kVersion));
+    if (!bericht::Drucker_einstellen(
+            int(a_.tavona_ini.lies(tavona_ini::Drucker)),
+            QString::fromStdString(a_.tavona_ini.lies(tavona_ini::Druckername))))
+        a_.protokoll.InfoMeldung("Fehler ! FormShow_1");
     Exportverzeichnis_anlegen();
 }
 

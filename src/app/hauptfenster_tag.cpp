@@ -130,6 +130,7 @@ void TForm1::Modusknopf_bauen(QPushButton* knopf) {
 // and the reports wait.
 void TForm1::Bearbeitung_sperrt(bool bearbeitung) {
     cbAnlage_->setEnabled(!bearbeitung);
+    berichte_->setEnabled(!bearbeitung);
     for (QAction* a : menuBar()->actions())
         if (a->text() == QStringLiteral("Aktionen") || a->text() == QStringLiteral("Einstellungen"))
             a->setEnabled(!bearbeitung);

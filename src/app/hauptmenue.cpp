@@ -3,6 +3,7 @@
 // message.
 
 #include "app/hauptfenster.h"
+#include "app/menueeintrag.h"
 
 #include "catalogue/indexdialog.h"
 #include "catalogue/ui/auswahl_seite.h"
@@ -19,6 +20,7 @@
 #include "report/ui/formate_dialog.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/tagesvordrucke_drucken.h"
+#include "report/ui/vorlagen_designer.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -34,18 +36,6 @@
 
 namespace tavona::app {
 namespace {
-
-using Aktion = std::function<void()>;
-
-// An entry; without an action it is visibly disabled.
-QAction* eintrag(QMenu* menue, const char* titel, Aktion aktion = {}) {
-    QAction* a = menue->addAction(QString::fromUtf8(titel));
-    if (aktion)
-        QObject::connect(a, &QAction::triggered, menue, [aktion] { aktion(); });
-    else
-        a->setEnabled(false);
-    return a;
-}
 
 QMenu* untermenue(QMenu* menue, const char* titel) {
     return menue->addMenu(QString::fromUtf8(titel));
@@ -161,7 +151,16 @@ void TForm1::menue_bauen() {
         bericht::Tagesprotokoll_LL({a_.sitzung, *verbindung_, a_.dialoge, a_.tavona_ini, katalog_},
                                    bericht::Formularart::Vordruck, this);
     });
-    eintrag(vordrucke, "Vorlage (2-spaltig) bearbeiten");
+    QAction* vorlage = eintrag(vordrucke, "Vorlage (2-spaltig) bearbeiten", [this] {
+        bericht::Vordruckvorlage_bearbeiten(
+            {a_.sitzung, *verbindung_, a_.dialoge, a_.tavona_ini, katalog_}, this);
+    });
+    // The template editor is for those whose workstation enables the designer.
+    auto designer_erlaubt = [this, vorlage] {
+        vorlage->setEnabled(a_.tavona_ini.lies(tavona_ini::LL_Designer));
+    };
+    designer_erlaubt();
+    connect(vordrucke, &QMenu::aboutToShow, this, designer_erlaubt);
     eintrag(aktionen, "Übersicht der Bemerkungen");
     QMenu* aqs = untermenue(aktionen, "AQS-Werte eingeben");
     eintrag(aqs, "Ab 2014");

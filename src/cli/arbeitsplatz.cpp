@@ -1,10 +1,14 @@
 #include "cli/arbeitsplatz.h"
 
 #include "catalogue/katalog_laden.h"
+#include "core/anmeldung.h"
 #include "core/dateien.h"
+#include "core/rechte_senden.h"
 #include "core/tavona_ini.h"
 #include "net/client/verbindungsaufbau.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
@@ -68,6 +72,13 @@ void Arbeitsplatz::Anlage_laden(int nummer) {
     const std::string fehlt = "Die Anlage " + std::to_string(nummer) + " ist nicht vorhanden.";
     if (!verbindung.ServerBefehl("DI", sitzung.Anlagenkennung, sitzung.aktuelles_Datum))
         throw Befehlsfehler(fehlt);
+    // As the client keeps its shown day: the catalogue requests are day
+    // commands and would not be sent for a day outside the plant's diary
+    // (a server clock behind this workstation's).
+    const auto& fenster = verbindung.daten().DataInfo;
+    if (fenster.Satzzahl > 0)
+        sitzung.aktuelles_Datum =
+            std::clamp(std::floor(sitzung.aktuelles_Datum), fenster.MinDatum, fenster.MaxDatum);
     auto u = Katalogumgebung();
     if (katalog::Init_Names_und_Groups(u, anlage) != katalog::Ladestatus::Erfolg)
         throw Befehlsfehler("Der Katalog der Anlage " + std::to_string(nummer) +
@@ -75,6 +86,21 @@ void Arbeitsplatz::Anlage_laden(int nummer) {
     if (anlage.katalog.Wertzahl() == 0)
         throw Befehlsfehler(fehlt);
     sitzung.initialisiert = true;
+}
+
+void Arbeitsplatz::Anmelden(const std::string& benutzer, const std::string& kennwort) {
+    if (Rechte_senden(rechte, verbindung, sitzung, protokoll, dialoge) < 0)
+        throw Befehlsfehler("Die Benutzerrechte konnten nicht geholt werden.");
+    Anmeldung anmeldung(sitzung, verbindung, rechte, protokoll, dialoge, uhr);
+    anmeldung.Dialog_geoeffnet();
+    if (anmeldung.OK(benutzer, kennwort, "") != Anmeldeergebnis::Angemeldet)
+        throw Befehlsfehler("Die Anmeldung als " + benutzer + " ist fehlgeschlagen.");
+}
+
+void Arbeitsplatz::Recht_verlangen(Recht recht) {
+    if (!Recht_pruefen(recht, rechte, sitzung, dialoge))
+        throw Befehlsfehler(sitzung.Benutzername + " hat das Recht \"" + rechte[int(recht)].Name +
+                            "\" nicht.");
 }
 
 } // namespace tavona::cli

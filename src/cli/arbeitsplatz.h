@@ -11,6 +11,7 @@
 #include "cli/stderr_dialoge.h"
 #include "core/einstellungen.h"
 #include "core/protokoll.h"
+#include "core/rechte.h"
 #include "core/sitzung.h"
 #include "core/uhr.h"
 #include "net/client/server_verbindung.h"
@@ -54,6 +55,11 @@ public:
     // with its date window and catalogue.
     void Anlage_laden(int anlage);
     katalog::Katalogumgebung Katalogumgebung();
+    // Fetches the rights and logs the user on as the log-on dialog does;
+    // a refused log-on is a `Befehlsfehler`.
+    void Anmelden(const std::string& benutzer, const std::string& kennwort);
+    // A `Befehlsfehler` when the logged-on user may not use the right.
+    void Recht_verlangen(Recht recht);
 
     Arbeitsordner ordner;
     Stderr_Dialoge dialoge;
@@ -65,6 +71,7 @@ public:
     Einstellungsdatei limits_ini;
     net::ServerVerbindung verbindung;
     katalog::Anlagenkatalog anlage;
+    Rechtetabelle rechte;
 };
 
 } // namespace tavona::cli

@@ -15,17 +15,27 @@ using Befehl = int (*)(Arbeitsplatz& platz, const std::vector<std::string>& args
 struct Befehlseintrag {
     const char* Name;
     Befehl Ausfuehren;
-    const char* Aufruf; // the usage line
+    const char* Aufruf;  // the usage line
+    bool Seiten = false; // draws pages (fonts without a display)
 };
 
 // "export": diary values of a period as CSV, XLS or XLSX file.
 int Export(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "tagesprotokoll": the drawn daily protocol of one day as PDF file.
+int Tagesprotokoll(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "monat-auswerten": the monthly evaluation as text or JSON, stored on request.
+int Monat_auswerten(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
      "export --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --format csv|xls|xlsx\n"
      "         [--parameter 2,5,7 | --auswahl NAME] [--datum] [--namen]\n"
      "         [--fehlend leer|null|-999] --ziel DATEI"},
+    {"tagesprotokoll", Tagesprotokoll, "tagesprotokoll --anlage N --datum TT.MM.JJJJ --pdf DATEI",
+     true},
+    {"monat-auswerten", Monat_auswerten,
+     "monat-auswerten --anlage N --monat M --jahr J [--json]\n"
+     "         [--speichern --benutzer NAME --passwort PW]"},
 };
 
 } // namespace tavona::cli

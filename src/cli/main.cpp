@@ -11,8 +11,9 @@
 #include "cli/befehlszeile.h"
 #include "core/zahlen.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,14 +48,23 @@ const Befehlseintrag* Eintrag(const std::string& name) {
     return nullptr;
 }
 
+// A command that draws pages needs fonts, so a GUI application, yet never a
+// display. The others stay plain, without the platform's start-up messages.
+std::unique_ptr<QCoreApplication> Anwendung(int& argc, char** argv, bool seiten) {
+    if (!seiten)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication anwendung(argc, argv);
     try {
         const auto aufruf = Aufruf_zerlegen(std::vector<std::string>(argv + 1, argv + argc),
                                             {"--server", "--port", "--verzeichnis"});
         const Befehlseintrag* befehl = Eintrag(aufruf.befehl);
+        const auto anwendung = Anwendung(argc, argv, befehl && befehl->Seiten);
         if (!befehl) {
             if (!aufruf.befehl.empty() && aufruf.befehl != "hilfe" && aufruf.befehl != "--hilfe")
                 ausgeben("Unbekannter Befehl: " + aufruf.befehl);

@@ -23,9 +23,10 @@ bool ist_ziffer(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Checks the grammar [sign] digits [sep digits] [e [sign] digits] and returns
-// the text with "." as separator and without "+" signs, ready for from_chars.
-std::optional<std::string> normalisieren(std::string_view text) {
+} // namespace
+
+std::optional<std::string> Zahltext_normalisieren(std::string_view text) {
+    text = ohne_leerzeichen(text);
     std::string out;
     std::size_t pos = 0;
     auto vorzeichen = [&] {
@@ -64,10 +65,8 @@ std::optional<std::string> normalisieren(std::string_view text) {
     return out;
 }
 
-} // namespace
-
 std::optional<double> Zahl_umwandeln(std::string_view text) {
-    const auto normal = normalisieren(ohne_leerzeichen(text));
+    const auto normal = Zahltext_normalisieren(text);
     if (!normal)
         return std::nullopt;
     double wert = 0;

@@ -15,6 +15,11 @@ class Dialoge;
 // separators and is no number).
 std::optional<double> Zahl_umwandeln(std::string_view text);
 
+// The grammar behind `Zahl_umwandeln`: [sign] digits [sep digits]
+// [e [sign] digits], blanks around it allowed; the text as std::from_chars
+// reads it ("." as separator, no "+" signs), or nothing.
+std::optional<std::string> Zahltext_normalisieren(std::string_view text);
+
 // The tolerant reader of every input field: on failure returns the default and,
 // when system warnings are on, shows meldung + " > " + text + " < " (an empty
 // meldung reads "Unerlaubter Eintrag").

@@ -1,5 +1,7 @@
 #include "formula/formelzahlen.h"
 
+#include "core/zahlen.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,10 +13,6 @@ constexpr int kDezimalen = 5;
 constexpr int kStellen = 12;
 // The digits a value has before it is rounded to its text.
 constexpr int kRohstellen = 18;
-
-bool ist_ziffer(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // A decimal number 0.d1d2... × 10^exponent; `exponent` = digits before the point.
 struct Dezimal {
@@ -64,51 +62,8 @@ char ziffer(const Dezimal& d, int stelle) {
     return stelle >= 0 && std::size_t(stelle) < d.ziffern.size() ? d.ziffern[stelle] : '0';
 }
 
-// Checks [sign] digits [sep digits] [E [sign] digits] with blanks around it and
-// returns the text as from_chars reads it: "." as separator, no "+" signs.
-std::optional<std::string> normalisieren(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    std::string out;
-    std::size_t pos = 0;
-    const auto vorzeichen = [&] {
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            if (text[pos] == '-')
-                out += '-';
-            ++pos;
-        }
-    };
-    const auto ziffern = [&] {
-        const std::size_t anfang = pos;
-        while (pos < text.size() && ist_ziffer(text[pos]))
-            out += text[pos++];
-        return pos - anfang;
-    };
-    vorzeichen();
-    std::size_t mantisse = ziffern();
-    if (pos < text.size() && (text[pos] == ',' || text[pos] == '.')) {
-        out += '.';
-        ++pos;
-        mantisse += ziffern();
-    }
-    if (mantisse == 0)
-        return std::nullopt;
-    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-        out += 'e';
-        ++pos;
-        vorzeichen();
-        if (ziffern() == 0)
-            return std::nullopt;
-    }
-    if (pos != text.size())
-        return std::nullopt;
-    return out;
-}
-
 template <typename Zahl> std::optional<Zahl> lesen(std::string_view text) {
-    const auto normal = normalisieren(text);
+    const auto normal = Zahltext_normalisieren(text);
     if (!normal)
         return std::nullopt;
     Zahl wert = 0;

@@ -21,6 +21,11 @@ public:
     void setze_Papier(double breite_mm, double hoehe_mm);
     void setze_Schrift(const std::string& name, int punkte);
     void setze_Zeichnen(Zeichnen zeichnen);
+    // The sheet as shown, drawn onto another canvas (tests read a recording).
+    void zeichnen_auf(Leinwand& leinwand) const {
+        if (zeichnen_)
+            zeichnen_(leinwand);
+    }
     double Papierbreite_mm() const { return breite_; }
     double Papierhoehe_mm() const { return hoehe_; }
 

@@ -7,22 +7,17 @@
 #include "core/tavona_ini.h"
 #include "report/protokolltag.h"
 #include "report/qt/bericht_pdf.h"
-#include "report/qt/qt_leinwand.h"
+#include "report/qt/messleinwand.h"
 #include "report/tagesformulare.h"
 #include "report/ui/startdatum_dialog.h"
 #include "report/ui/vorschau_fenster.h"
 
 #include <QCoreApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <variant>
 
 namespace tavona::bericht {
 
-namespace {
-
-// The plant's own copy in the program folder wins over the one that ships.
 std::filesystem::path Vorlagendatei(const Sitzung& sitzung, const std::string& name) {
     const auto eigene = Datei_im_Verzeichnis(sitzung.Programmverzeichnis, name);
     if (std::filesystem::exists(eigene)) {
@@ -30,8 +25,6 @@ std::filesystem::path Vorlagendatei(const Sitzung& sitzung, const std::string& n
     }
     return Datei_im_Verzeichnis(QCoreApplication::applicationDirPath().toStdString(), name);
 }
-
-} // namespace
 
 bool Tagesprotokoll_LL(const Formularumgebung& u, Formularart art, QWidget* eltern,
                        const QString& pdf) {
@@ -58,13 +51,8 @@ bool Tagesprotokoll_LL(const Formularumgebung& u, Formularart art, QWidget* elte
     if (protokoll) {
         lauf.Tag = [&](double tag) { return Tag_lesen(u.server, u.sitzung.Anlagenkennung, tag); };
     }
-    // Text widths are measured as they print: on a 300 dpi page.
-    QImage messbild(10, 10, QImage::Format_Mono);
-    messbild.setDotsPerMeterX(11811);
-    messbild.setDotsPerMeterY(11811);
-    QPainter messmaler(&messbild);
-    QtLeinwand mass(messmaler, 1, 1, QRectF(0, 0, 11.811, 11.811));
-    Berichtsjob job(mass);
+    const Messleinwand mass;
+    Berichtsjob job(mass.leinwand());
     Tagesformulare_definieren(job, lauf, 1, datum);
 
     const std::string name = u.tavona_ini.lies(protokoll ? tavona_ini::Vorlage_Tagesprotokoll

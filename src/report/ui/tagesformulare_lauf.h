@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <string>
 
 class QWidget;
@@ -31,6 +32,10 @@ struct Formularumgebung {
 };
 
 enum class Formularart { Tagesprotokoll, Vordruck };
+
+// The template file of that name: the plant's own copy in the program folder
+// wins over the one that ships beside the programs.
+std::filesystem::path Vorlagendatei(const Sitzung& sitzung, const std::string& name);
 
 // The whole run with its dialogs. `pdf`: written there instead of the
 // preview (no start-date dialog: the shown day, one copy). False when the

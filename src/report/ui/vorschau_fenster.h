@@ -19,6 +19,7 @@ public:
     TFo_Vorschau(const Berichtsjob& job, const QString& titel, QWidget* eltern = nullptr);
 
     int Seite() const { return seite_; }
+    const Berichtsjob& Job() const { return job_; }
     void Blaettern(int schritt);
     // Every page on the current printer, one document; `datei` prints to a PDF file instead.
     bool Drucken(const QString& datei = {});

@@ -1,0 +1,63 @@
+// The button "Berichte": a click opens the report chooser, a right click the
+// short menu. Reports that are not built yet are shown disabled.
+
+#include "app/hauptfenster.h"
+#include "app/menueeintrag.h"
+
+#include "core/einstellungen.h"
+#include "diary/ui/messwerte_seite.h"
+#include "report/protokolltag.h"
+#include "report/ui/tagesformulare_lauf.h"
+#include "report/ui/tagesprotokoll_fenster.h"
+
+#include <QPushButton>
+
+namespace tavona::app {
+
+void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
+    auto* wahl = new QMenu(knopf);
+    wahl->setObjectName(QStringLiteral("Berichtsauswahl"));
+    wahl->addSection(QStringLiteral("   Berichtsform wählen"));
+    eintrag(wahl, "Monatsbericht mit Einzelwerten");
+    eintrag(wahl, "Monatsbericht tabellarisch");
+    eintrag(wahl, "Monatsbericht in Kurzform");
+    eintrag(wahl, "Neues Tagesprotokoll", [this] { Neues_Tagesprotokoll(); });
+    eintrag(wahl, "Jahresbericht mit Monatswerten");
+    eintrag(wahl, "Jahresbericht tabellarisch");
+    eintrag(wahl, "Jahresbericht in Kurzform");
+    eintrag(wahl, "Leistungsvergleich");
+    eintrag(wahl, "Statistik");
+    eintrag(wahl, "Eigenkontrollverordnung");
+
+    auto* kurz = new QMenu(knopf);
+    kurz->setObjectName(QStringLiteral("Berichte_kurz"));
+    eintrag(kurz, "Tagesprotokoll", [this] { Tagesprotokoll_zeigen(); });
+    for (const char* titel :
+         {"Statistik", "Monatsbericht lang", "Monatsbericht kurz", "Monatsbericht tabellarisch",
+          "Leistungsvergleich", "Jahresbericht lang", "Jahresbericht kurz",
+          "Jahresbericht tabellarisch"})
+        eintrag(kurz, titel);
+
+    connect(knopf, &QPushButton::clicked, this,
+            [knopf, wahl] { wahl->exec(knopf->mapToGlobal(QPoint(knopf->width(), 0))); });
+    knopf->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(knopf, &QWidget::customContextMenuRequested, this,
+            [knopf, kurz](const QPoint& p) { kurz->exec(knopf->mapToGlobal(p)); });
+}
+
+// The drawn protocol of the day the window shows, with its values as read.
+void TForm1::Tagesprotokoll_zeigen() {
+    bericht::Protokolltag tag{messwerte_->eingabe().Aktsatz(), a_.sitzung.aktuelles_Datum,
+                              bericht::Anlagenzeile_lesen(a_.server_ini, a_.limits_ini),
+                              a_.sitzung.Dezimaltrenner, false};
+    bericht::TFo_TaPrt fenster({a_.tavona_ini, a_.dialoge, a_.protokoll, katalog_.katalog},
+                               std::move(tag), this);
+    fenster.exec();
+}
+
+void TForm1::Neues_Tagesprotokoll() {
+    bericht::Tagesprotokoll_LL({a_.sitzung, *verbindung_, a_.dialoge, a_.tavona_ini, katalog_},
+                               bericht::Formularart::Tagesprotokoll, this);
+}
+
+} // namespace tavona::app

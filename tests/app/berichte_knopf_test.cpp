@@ -1,0 +1,196 @@
+// The button "Berichte" of the main window against the real data server with
+// its demo plant: the chooser and the short menu offer only what is built,
+// both daily protocols show the day of the window with its values, and the
+// button waits while values are entered.
+
+#include "core/kalender.h"
+#include "core/tavona_ini.h"
+#include "core/zahlen.h"
+#include "diary/ui/messwerte_seite.h"
+#include "gemeinsam/serverprozess.h"
+#include "hauptfenster_arbeitsplatz.h"
+#include "report/aufzeichnung.h"
+#include "report/tagesformulare.h"
+#include "report/ui/seitenansicht.h"
+#include "report/ui/startdatum_dialog.h"
+#include "report/ui/tagesprotokoll_fenster.h"
+#include "report/ui/vorlagen_designer.h"
+#include "report/ui/vorschau_fenster.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tavona;
+
+namespace {
+
+QMenu* Menue(QPushButton* knopf, const char* name) {
+    return knopf->findChild<QMenu*>(QString::fromLatin1(name));
+}
+
+// The captions of the entries that can be chosen.
+QStringList waehlbar(QMenu* menue) {
+    QStringList texte;
+    for (QAction* a : menue->actions())
+        if (a->isEnabled() && !a->isSeparator())
+            texte << a->text();
+    return texte;
+}
+
+QAction* Eintrag(QMenu* menue, const QString& text) {
+    for (QAction* a : menue->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// Some values of the day, as the drawn protocol writes them (1 decimal) and
+// the report engine (2 decimals).
+std::vector<double> Werte(const Tagessatz& satz) {
+    std::vector<double> werte;
+    for (int index = 2; index < 181 && werte.size() < 5; ++index)
+        if (!ist_Fehlwert(satz.wert(index)))
+            werte.push_back(satz.wert(index));
+    return werte;
+}
+
+bool enthaelt(const std::vector<bericht::Gezeichneter_Text>& texte, const std::string& text) {
+    return std::any_of(texte.begin(), texte.end(),
+                       [&](const bericht::Gezeichneter_Text& t) { return t.Text == text; });
+}
+
+} // namespace
+
+class BerichteKnopfTest : public QObject {
+    Q_OBJECT
+
+    test::TempVerzeichnis daten;
+    std::unique_ptr<test::Serverprozess> server;
+    std::unique_ptr<test::Arbeitsplatz> platz;
+
+    app::TForm1& fenster() { return *platz->fenster; }
+
+private slots:
+    void initTestCase() {
+        server =
+            std::make_unique<test::Serverprozess>(daten.pfad(), std::vector<std::string>{"--demo"});
+        platz = std::make_unique<test::Arbeitsplatz>(server->port());
+        platz->starten();
+        QVERIFY(fenster().FormCreate());
+        fenster().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+    }
+
+    void nur_Gebautes_ist_waehlbar() {
+        QPushButton* knopf = fenster().Bt_Berichte();
+        QVERIFY(knopf->isEnabled());
+        QMenu* wahl = Menue(knopf, "Berichtsauswahl");
+        QVERIFY(wahl);
+        QCOMPARE(wahl->actions().front()->text(), QStringLiteral("   Berichtsform wählen"));
+        QCOMPARE(wahl->actions().size(), 11);
+        QCOMPARE(waehlbar(wahl), QStringList{QStringLiteral("Neues Tagesprotokoll")});
+        QMenu* kurz = Menue(knopf, "Berichte_kurz");
+        QVERIFY(kurz);
+        QCOMPARE(kurz->actions().size(), 9);
+        QCOMPARE(waehlbar(kurz), QStringList{QStringLiteral("Tagesprotokoll")});
+        if (qEnvironmentVariableIsSet("TAVONA_FENSTER_AUSGABE")) {
+            fenster().grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE"));
+            wahl->grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE") + ".wahl.png");
+            kurz->grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE") + ".kurz.png");
+        }
+    }
+
+    void Tagesprotokoll_zeigt_den_Tag_des_Fensters() {
+        const double tag = platz->anwendung->sitzung.aktuelles_Datum;
+        const Datum d = Datum_dekodieren(tag);
+        const auto werte = Werte(fenster().Messwerte().eingabe().Aktsatz());
+        QVERIFY(werte.size() >= 3);
+        bericht::Aufzeichnung blatt(297, 210);
+        test::wenn_offen<bericht::TFo_TaPrt>([&](bericht::TFo_TaPrt& protokoll) {
+            protokoll.Ansicht()->zeichnen_auf(blatt);
+            if (qEnvironmentVariableIsSet("TAVONA_TAPRT_AUSGABE"))
+                protokoll.grab().save(qEnvironmentVariable("TAVONA_TAPRT_AUSGABE"));
+            protokoll.reject();
+        });
+        Eintrag(Menue(fenster().Bt_Berichte(), "Berichte_kurz"), QStringLiteral("Tagesprotokoll"))
+            ->trigger();
+        QVERIFY(blatt.finde("Tagesprotokoll für den  " + std::to_string(d.tag) + ". " +
+                            Monatsname(d.monat) + " " + std::to_string(d.jahr)));
+        for (double w : werte)
+            QVERIFY2(blatt.finde(Zahl_formatieren(w, 1, ',')), qPrintable(QString::number(w)));
+    }
+
+    void Neues_Tagesprotokoll_durch_die_Berichtsmaschine() {
+        const double tag = platz->anwendung->sitzung.aktuelles_Datum;
+        const auto werte = Werte(fenster().Messwerte().eingabe().Aktsatz());
+        std::vector<bericht::Gezeichneter_Text> texte;
+        test::wenn_offen<bericht::TFo_SDat>([](bericht::TFo_SDat& d) { d.Bt_Ok()->click(); });
+        test::wenn_offen<bericht::TFo_Vorschau>([&](bericht::TFo_Vorschau& vorschau) {
+            for (const auto& seite : vorschau.Job().Seiten())
+                texte.insert(texte.end(), seite.Texte.begin(), seite.Texte.end());
+            vorschau.accept();
+        });
+        platz->dialoge.texte.clear();
+        platz->dialoge.antworten = {true}; // print even when not all are selected
+        Eintrag(Menue(fenster().Bt_Berichte(), "Berichtsauswahl"),
+                QStringLiteral("Neues Tagesprotokoll"))
+            ->trigger();
+        QVERIFY(!platz->dialoge.texte.empty());
+        QCOMPARE(platz->dialoge.texte.front(),
+                 std::string("Das Tagesprotokoll wird gedruckt.\r\nWählen Sie im nächsten Dialog "
+                             "das Datum."));
+        QVERIFY(enthaelt(texte, bericht::Zeile_1(tag)));
+        for (double w : werte)
+            QVERIFY2(enthaelt(texte, Zahl_formatieren(w, 2, ',')), qPrintable(QString::number(w)));
+    }
+
+    void Vorlage_bearbeiten_nur_mit_Designer() {
+        QMenu* vordrucke = nullptr;
+        for (QMenu* m : fenster().menuBar()->findChildren<QMenu*>())
+            if (m->title() == QStringLiteral("Vordrucke"))
+                vordrucke = m;
+        QVERIFY(vordrucke);
+        QAction* vorlage = Eintrag(vordrucke, QStringLiteral("Vorlage (2-spaltig) bearbeiten"));
+        QVERIFY(vorlage);
+        auto& ini = platz->anwendung->tavona_ini;
+        for (bool designer : {false, true}) {
+            ini.schreibe(tavona_ini::LL_Designer, designer);
+            emit vordrucke->aboutToShow();
+            QCOMPARE(vorlage->isEnabled(), designer);
+        }
+
+        // The shipped template with the plant's groups and parameters.
+        int seiten = 0;
+        QString fehler = QStringLiteral("nicht geöffnet");
+        test::wenn_offen<bericht::TFo_Vorlagendesigner>([&](bericht::TFo_Vorlagendesigner& d) {
+            seiten = d.Job().Seitenzahl();
+            fehler = d.Fehleranzeige()->text();
+            if (qEnvironmentVariableIsSet("TAVONA_DESIGNER_AUSGABE"))
+                d.grab().save(qEnvironmentVariable("TAVONA_DESIGNER_AUSGABE"));
+        });
+        vorlage->trigger();
+        QCOMPARE(fehler, QString());
+        QVERIFY(seiten >= 1);
+        ini.schreibe(tavona_ini::LL_Designer, false);
+    }
+
+    void Bearbeitung_sperrt_den_Knopf() {
+        auto& messwerte = fenster().Messwerte();
+        emit messwerte.Bearbeitung_geaendert(true);
+        QVERIFY(!fenster().Bt_Berichte()->isEnabled());
+        emit messwerte.Bearbeitung_geaendert(false);
+        QVERIFY(fenster().Bt_Berichte()->isEnabled());
+    }
+
+    void cleanupTestCase() {
+        platz->anwendung->sitzung.Schnellstop = true;
+        fenster().close();
+        platz.reset();
+    }
+};
+
+QTEST_MAIN(BerichteKnopfTest)
+#include "berichte_knopf_test.moc"
