@@ -3,6 +3,8 @@
 #include "core/zahlen.h"
 #include "report/schriftstil.h"
 
+#include <algorithm>
+
 namespace tavona::bericht {
 
 namespace {
@@ -97,10 +99,27 @@ void Berichtsjob::Seite_beginnen() {
     block_ = 0;
     zeilen_im_Block_ = false;
     zeilen_auf_Seite_ = false;
-    if (const auto* t = aktive_Tabelle()) {
-        y_ = t->oben;
-        Kopfzeile(*t);
+    tabelle_ = aktive_Tabelle();
+    if (tabelle_) {
+        y_ = tabelle_->oben;
+        Kopfzeile(*tabelle_);
     }
+}
+
+// A table enabled after the page began: on a page without rows it starts at
+// its own top, else below what stands there; either way with its title row.
+// False when the title row and one row no longer fit on this page.
+bool Berichtsjob::Tabelle_ansetzen(const Vorlagentabelle& t) {
+    const int kopf = t.Kopfzeile ? t.Zeilenhoehe : 0;
+    const int start = zeilen_auf_Seite_ ? std::min(y_, t.oben) : t.oben;
+    if (zeilen_auf_Seite_ && start - kopf - t.Zeilenhoehe < t.unten)
+        return false;
+    y_ = start;
+    block_ = 0;
+    zeilen_im_Block_ = zeilen_auf_Seite_;
+    tabelle_ = &t;
+    Kopfzeile(t);
+    return true;
 }
 
 int Berichtsjob::Seite() {
@@ -203,6 +222,9 @@ int Berichtsjob::Zeile() {
     }
     if (seiten_.empty()) {
         Seite();
+    }
+    if (t != tabelle_ && !Tabelle_ansetzen(*t)) {
+        return kSeiteVoll;
     }
     const auto zellen = Zellen(*t);
     std::size_t zeilen = 1;

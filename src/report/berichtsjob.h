@@ -67,6 +67,7 @@ private:
     const Vorlagentabelle* aktive_Tabelle() const;
     void Seite_beginnen();
     void Kopfzeile(const Vorlagentabelle& t);
+    bool Tabelle_ansetzen(const Vorlagentabelle& t);
     std::vector<std::vector<std::string>> Zellen(const Vorlagentabelle& t) const;
     std::vector<std::string> umbrechen(const std::string& text, int breite,
                                        const Schrift& schrift) const;
@@ -80,7 +81,9 @@ private:
     std::map<std::string, std::string> felder_;
     std::map<std::string, bool> aktiv_;
     std::vector<Berichtsseite> seiten_;
-    // Where the enabled table continues on the current page.
+    // The table whose title row stands on the current page, and where the
+    // enabled table continues.
+    const Vorlagentabelle* tabelle_ = nullptr;
     int y_ = 0;
     int block_ = 0;
     bool zeilen_im_Block_ = false;

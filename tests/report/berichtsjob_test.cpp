@@ -95,6 +95,52 @@ TEST(Berichtsjob, lange_Tabelle_geht_mit_wiederholtem_Kopf_auf_der_naechsten_Sei
     EXPECT_EQ(l.finde("60")->x, 100 + 900 - 10);
 }
 
+// Two tables in one area: the second one enabled part-way down a page.
+const char* kZweiTabellen = R"({
+  "seite": { "breite": 210, "hoehe": 297 },
+  "tabellen": [
+    { "name": ":TT_A", "x": 100, "oben": -100, "unten": -500, "zeilenhoehe": 40, "hoehe": 30,
+      "spalten": [ { "titel": "Erste", "feld": "Name", "breite": 600 } ] },
+    { "name": ":TT_B", "x": 100, "oben": -100, "unten": -500, "zeilenhoehe": 40, "hoehe": 30,
+      "spalten": [ { "titel": "Zweite", "feld": "Name", "breite": 600 } ] }
+  ]
+})";
+
+TEST(Berichtsjob, eine_spaeter_eingeschaltete_Tabelle_beginnt_mit_ihrem_Kopf_unter_der_vorigen) {
+    Aufzeichnung mass;
+    Berichtsjob job(mass);
+    job.Vorlage_setzen(Vorlage(kZweiTabellen));
+    job.Definition_beginnen();
+    // The page begins before any table is enabled: rows still start at the table's top.
+    ASSERT_EQ(job.Seite(), 0);
+    job.Tabelle_aktivieren(":TT_A", true);
+    for (const char* name : {"a1", "a2"}) {
+        job.Feld("Name", name);
+        ASSERT_EQ(job.Zeile_drucken(), 0);
+    }
+    job.Tabelle_aktivieren(":TT_A", false);
+    job.Tabelle_aktivieren(":TT_B", true);
+    for (int i = 1; i <= 7; ++i) {
+        job.Feld("Name", "b" + std::to_string(i));
+        ASSERT_EQ(job.Zeile_drucken(), 0);
+    }
+    Aufzeichnung seite1;
+    job.Seite_ausgeben(seite1, 1);
+    ASSERT_NE(seite1.finde("Erste"), nullptr);
+    EXPECT_EQ(seite1.finde("a1")->y, -100 - 2 * 40 + 5);
+    // Title row of the second table right below the first table's rows.
+    ASSERT_NE(seite1.finde("Zweite"), nullptr);
+    EXPECT_EQ(seite1.finde("Zweite")->y, -100 - 4 * 40 + 5);
+    EXPECT_EQ(seite1.finde("b1")->y, -100 - 5 * 40 + 5);
+    // Ten rows of 40 fit: a1, a2, two title rows and b1..b5 on page 1, b6 on page 2 below its
+    // title.
+    ASSERT_EQ(job.Seitenzahl(), 2);
+    Aufzeichnung seite2;
+    job.Seite_ausgeben(seite2, 2);
+    EXPECT_EQ(seite2.finde("Zweite")->y, -100 - 40 + 5);
+    EXPECT_EQ(seite2.finde("b7")->y, -100 - 2 * 40 + 5);
+}
+
 TEST(Berichtsjob, eine_Zeile_hoeher_als_die_Seite_wird_abgeschnitten) {
     Aufzeichnung mass; // 15 units per character at height 30
     Berichtsjob job(mass);
