@@ -3,6 +3,7 @@
 // German message and a non-zero exit status, leaving no file.
 
 #include "arbeitsplatz.h"
+#include "cli_lauf.h"
 #include "core/kalender.h"
 #include "core/win1252.h"
 #include "core/zahlen.h"
@@ -12,20 +13,13 @@
 #include <QtTest>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <sstream>
-#include <sys/wait.h>
 
 using namespace tavona;
 using namespace tavona::test;
 
 namespace {
-
-struct Lauf {
-    int code = -1;
-    std::string fehler; // stderr
-};
 
 std::vector<std::string> Felder(const std::string& zeile) {
     std::vector<std::string> felder;
@@ -54,15 +48,7 @@ class CliExportTest : public QObject {
     TempVerzeichnis ordner_;
     std::unique_ptr<Serverprozess> server_;
 
-    Lauf cli(const std::string& args) {
-        const auto fehler = ordner_ / "stderr.txt";
-        const std::string befehl = std::string(TAVONA_CLI_PFAD) + " --server 127.0.0.1 --port " +
-                                   std::to_string(server_->port()) + " --verzeichnis " +
-                                   (ordner_ / "programm").string() + " " + args + " 2> " +
-                                   fehler.string();
-        const int status = std::system(befehl.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, datei_lesen(fehler)};
-    }
+    Lauf cli(const std::string& args) { return cli_ausfuehren(server_->port(), ordner_, args); }
 
 private slots:
     void initTestCase() {

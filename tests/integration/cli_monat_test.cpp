@@ -7,6 +7,7 @@
 #include "catalogue/katalog.h"
 #include "catalogue/katalogsatz.h"
 #include "catalogue/satzfolge.h"
+#include "cli_lauf.h"
 #include "core/limits_ini.h"
 #include "core/tagessatz.h"
 #include "month/monatsergebnis.h"
@@ -19,7 +20,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <sys/wait.h>
 
 using namespace tavona;
 using namespace tavona::test;
@@ -114,12 +114,6 @@ Tagessatz Februartag(int tag) {
     return satz;
 }
 
-struct Lauf {
-    int code = -1;
-    std::string ausgabe; // stdout
-    std::string fehler;  // stderr
-};
-
 QJsonObject Parameter(const QJsonObject& j, int index) {
     for (const auto p : j["parameter"].toArray())
         if (p.toObject()["index"].toInt() == index)
@@ -136,14 +130,7 @@ class CliMonatTest : public QObject {
     TempVerzeichnis ordner_;
 
     Lauf cli(const std::string& args, std::optional<int> port = std::nullopt) {
-        const auto aus = ordner_ / "stdout.txt", fehler = ordner_ / "stderr.txt";
-        const std::string befehl = std::string(TAVONA_CLI_PFAD) + " --server 127.0.0.1 --port " +
-                                   std::to_string(port.value_or(server_->port())) +
-                                   " --verzeichnis " + (ordner_ / "programm").string() + " " +
-                                   args + " > " + aus.string() + " 2> " + fehler.string();
-        const int status = std::system(befehl.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, datei_lesen(aus),
-                datei_lesen(fehler)};
+        return cli_ausfuehren(std::uint16_t(port.value_or(server_->port())), ordner_, args);
     }
 
     QJsonObject Februar_als_Json() {

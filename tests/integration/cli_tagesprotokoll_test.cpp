@@ -4,6 +4,7 @@
 // file.
 
 #include "arbeitsplatz.h"
+#include "cli_lauf.h"
 #include "core/kalender.h"
 #include "core/zahlen.h"
 #include "gemeinsam/serverprozess.h"
@@ -11,26 +12,10 @@
 
 #include <QtTest>
 
-#include <cstdlib>
 #include <memory>
-#include <sys/wait.h>
 
 using namespace tavona;
 using namespace tavona::test;
-
-namespace {
-
-struct Lauf {
-    int code = -1;
-    std::string fehler; // stderr
-};
-
-int ausfuehren(const std::string& befehl) {
-    const int status = std::system(befehl.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-} // namespace
 
 class CliTagesprotokollTest : public QObject {
     Q_OBJECT
@@ -40,12 +25,7 @@ class CliTagesprotokollTest : public QObject {
     std::unique_ptr<Serverprozess> server_;
 
     Lauf cli(const std::string& args) {
-        const auto fehler = ordner_ / "stderr.txt";
-        const int code = ausfuehren(std::string(TAVONA_CLI_PFAD) + " --server 127.0.0.1 --port " +
-                                    std::to_string(server_->port()) + " --verzeichnis " +
-                                    (ordner_ / "programm").string() + " tagesprotokoll " + args +
-                                    " 2> " + fehler.string());
-        return {code, datei_lesen(fehler)};
+        return cli_ausfuehren(server_->port(), ordner_, "tagesprotokoll " + args);
     }
 
     // The text of the PDF; pages are separated by form feeds.
