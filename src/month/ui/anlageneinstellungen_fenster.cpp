@@ -2,6 +2,7 @@
 
 #include "catalogue/katalog.h"
 #include "core/kalender.h"
+#include "month/ui/einstellungsfenster.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,12 +27,6 @@ QString q(const std::string& text) {
 
 std::string s(const QLineEdit* feld) {
     return feld->text().toStdString();
-}
-
-QLabel* beschriftung(const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text));
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 QLineEdit* feld(const char* name, int breite = 90) {
@@ -63,13 +58,7 @@ TFo_ini2::TFo_ini2(Anlagenkontext kontext, QWidget* eltern)
     seiten_->addTab(Betriebsseite(), QStringLiteral("Betriebsparameter / Grenzwerte"));
     seiten_->addTab(Schmutzwasserseite(), QStringLiteral(" Jahreschmutzwasser"));
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(speichern_);
-    knoepfe->addWidget(beenden_);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(seiten_);
-    spalte->addLayout(knoepfe);
+    Seiten_und_Knoepfe(*this, seiten_, speichern_, beenden_);
 
     Felder_zeigen();
     Summe_berechnen();

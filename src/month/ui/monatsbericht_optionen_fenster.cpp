@@ -3,6 +3,7 @@
 #include "catalogue/katalog.h"
 #include "core/dialoge.h"
 #include "month/monat_opt.h"
+#include "month/ui/einstellungsfenster.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,12 +29,6 @@ constexpr const char* kNichtVorhanden = "NICHT VORHANDEN !";
 
 QString u(const char* text) {
     return QString::fromUtf8(text);
-}
-
-QLabel* beschriftung(const char* text) {
-    auto* l = new QLabel(u(text));
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 // A choice whose buttons are numbered from 0 like the items stored.
@@ -72,13 +67,7 @@ TFo_MonBerEinstell::TFo_MonBerEinstell(Optionenkontext kontext, QWidget* eltern)
     seiten_->addTab(Frachtseite(), QStringLiteral(" Tagesfrachten "));
     seiten_->addTab(Zulaufseite(), QStringLiteral(" Zulauf-Messungen "));
     seiten_->addTab(Optionalseite(), QStringLiteral(" Optional "));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(speichern_);
-    knoepfe->addWidget(beenden_);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(seiten_);
-    spalte->addLayout(knoepfe);
+    Seiten_und_Knoepfe(*this, seiten_, speichern_, beenden_);
 
     Optionen_zeigen(Monatsberichtoptionen_lesen(k_.limits));
     for (const auto& zeile : Monat_Opt_laden(k_.verzeichnis).value_or(std::vector<std::string>{}))
