@@ -15,6 +15,7 @@
 #include "gemeinsam/fake_server.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
+#include "gemeinsam/testsitzung.h"
 
 #include <gtest/gtest.h>
 
@@ -65,13 +66,7 @@ inline std::string Vollstaendige_Rollen(const std::map<std::string, int>& werte 
 class KatalogAnlage : public ::testing::Test {
 protected:
     TempVerzeichnis tmp;
-    Sitzung sitzung = [this] {
-        Sitzung s;
-        s.Programmverzeichnis = tmp.pfad();
-        s.Anlagenkennung = "@_ANL1";
-        s.aktuelles_Datum = Datum_kodieren(2024, 3, 15);
-        return s;
-    }();
+    Sitzung sitzung = Testsitzung(tmp, Datum_kodieren(2024, 3, 15));
     FakeServer server{tmp.pfad()};
     SkriptDialoge dialoge;
     FesteUhr uhr{Datum_kodieren(2024, 3, 15)};

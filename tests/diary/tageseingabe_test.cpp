@@ -15,6 +15,7 @@
 
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
+#include "gemeinsam/testsitzung.h"
 
 #include <gtest/gtest.h>
 
@@ -86,10 +87,7 @@ class Tageseingabe : public ::testing::Test {
 protected:
     TempVerzeichnis tmp;
     Sitzung sitzung = [this] {
-        Sitzung s;
-        s.Programmverzeichnis = tmp.pfad();
-        s.Anlagenkennung = "@_ANL1";
-        s.aktuelles_Datum = Datum_kodieren(2024, 3, 5);
+        Sitzung s = Testsitzung(tmp, Datum_kodieren(2024, 3, 5));
         s.initialisiert = true;
         return s;
     }();

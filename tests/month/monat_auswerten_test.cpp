@@ -18,6 +18,7 @@
 #include "gemeinsam/protokolliert.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
+#include "gemeinsam/testsitzung.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,7 @@ constexpr int kWert = 40, kLeer = 41;
 class Monatsauswertung_Test : public ::testing::Test {
 protected:
     test::TempVerzeichnis tmp;
-    Sitzung sitzung = [this] {
-        Sitzung s;
-        s.Programmverzeichnis = tmp.pfad();
-        s.Anlagenkennung = "@_ANL1";
-        return s;
-    }();
+    Sitzung sitzung = test::Testsitzung(tmp);
     test::FakeServer server{tmp.pfad()};
     test::SkriptDialoge dialoge;
     FesteUhr uhr{Datum_kodieren(2024, 7, 2)};

@@ -17,6 +17,7 @@
 #include "gemeinsam/protokolliert.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
+#include "gemeinsam/testsitzung.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,7 @@ std::string Monatsinhalt(int monat, int jahr, int anzahl) {
 class Monatsdateien : public ::testing::Test {
 protected:
     test::TempVerzeichnis tmp;
-    Sitzung sitzung = [this] {
-        Sitzung s;
-        s.Programmverzeichnis = tmp.pfad();
-        s.Anlagenkennung = "@_ANL1";
-        return s;
-    }();
+    Sitzung sitzung = test::Testsitzung(tmp);
     test::FakeServer server{tmp.pfad()};
     test::SkriptDialoge dialoge;
     FesteUhr uhr{Systemuhr().jetzt()};

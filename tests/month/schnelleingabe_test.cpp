@@ -14,6 +14,7 @@
 #include "gemeinsam/fake_server.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
+#include "gemeinsam/testsitzung.h"
 
 #include <gtest/gtest.h>
 
@@ -103,10 +104,7 @@ class Schnelleingabetest : public ::testing::Test {
 protected:
     test::TempVerzeichnis tmp;
     Sitzung sitzung = [this] {
-        Sitzung s;
-        s.Programmverzeichnis = tmp.pfad();
-        s.Anlagenkennung = "@_ANL1";
-        s.aktuelles_Datum = Juli(20) + 0.4;
+        Sitzung s = test::Testsitzung(tmp, Juli(20) + 0.4);
         s.angemeldet = true;
         return s;
     }();
