@@ -10,9 +10,8 @@
 #include "core/kalender.h"
 #include "core/zahlen.h"
 #include "month/monat_auswerten.h"
-#include "month/monatstext.h"
+#include "month/monatsbericht_speichern.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -54,19 +53,10 @@ monat::Berichtslauf Berichtslauf(Arbeitsplatz& platz, int monat, int jahr) {
     return lauf;
 }
 
-void Speichern(Arbeitsplatz& platz, monat::Auswertungsumgebung& u, const monat::Berichtslauf& lauf,
+void Speichern(monat::Auswertungsumgebung& u, const monat::Berichtslauf& lauf,
                const monat::Monatsauswertung& m) {
-    monat::Monatsdateien_schreiben(u, lauf, m);
-    auto& daten = platz.verbindung.daten();
-    const std::string satz = monat::Monatsergebnis_schreiben(m.Ergebnis);
-    std::copy(satz.begin(), satz.end(), daten.Monatsergebnis.begin());
-    const std::string& kennung = platz.sitzung.Anlagenkennung;
-    if (!platz.verbindung.ServerBefehl("WM", kennung, Datum_kodieren(lauf.Jahr, lauf.Monat, 1)))
-        throw Befehlsfehler("Das Monatsergebnis " + Monat_Jahr(lauf.Monat, lauf.Jahr) +
-                            " konnte nicht gespeichert werden.");
-    daten.Transferdatei = monat::Monatstext_Dateiname(lauf.Monat, lauf.Jahr);
-    if (!platz.verbindung.ServerBefehl("WX", kennung, platz.sitzung.aktuelles_Datum))
-        throw Befehlsfehler(daten.Transferdatei + " konnte nicht gespeichert werden.");
+    if (const auto fehler = monat::Monatsbericht_speichern(u, lauf, m))
+        throw Befehlsfehler(*fehler);
     ausgeben("Monatsbericht " + Monat_Jahr(lauf.Monat, lauf.Jahr) + " wurde gespeichert.");
 }
 
@@ -105,7 +95,7 @@ int Monat_auswerten(Arbeitsplatz& platz, const std::vector<std::string>& args) {
         throw Befehlsfehler("Die Monatsdaten " + Monat_Jahr(monat, jahr) +
                             " sind nicht vollständig.");
     if (speichern)
-        Speichern(platz, u, lauf, m);
+        Speichern(u, lauf, m);
 
     const Monatsausgabe ausgabe{anlage, monat, jahr, platz.anlage, m};
     std::cout << (o.schalter("--json") ? Monat_als_Json(ausgabe).schreiben() + "\n"

@@ -7,6 +7,7 @@
 
 #include "gemeinsam/temp_verzeichnis.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -35,6 +36,8 @@ public:
     std::vector<double> datumsangaben;
     // Files sent with "WX": Anlagenkennung → name → bytes.
     std::map<std::string, std::map<std::string, std::string>> empfangen;
+    // Month result records ("RM"/"WM"): Anlagenkennung → first day of the month → bytes.
+    std::map<std::string, std::map<double, std::string>> monatsergebnisse;
 
     bool ServerBefehl(const std::string& befehl, const std::string& anlage, double datum) override {
         if (befehl == "RX")
@@ -48,6 +51,8 @@ public:
             return antwort("NO", false);
         if (befehl == "WX")
             return annehmen(anlage);
+        if (befehl == "WM" || befehl == "RM")
+            return Monatsergebnis(befehl, anlage, datum);
         const std::string name = benannt ? daten_.Transferdatei : Dateiname(befehl);
         const auto plant = dateien.find(anlage);
         if (plant == dateien.end())
@@ -74,6 +79,21 @@ private:
             const auto datei = plant->second.find(name);
             if (datei != plant->second.end() && !datei->second.empty())
                 datei_schreiben(verzeichnis_ / name, datei->second);
+        }
+        return antwort("OK", true);
+    }
+
+    bool Monatsergebnis(const std::string& befehl, const std::string& anlage, double datum) {
+        auto& satz = daten_.Monatsergebnis;
+        if (befehl == "WM") {
+            monatsergebnisse[anlage][datum].assign(satz.begin(), satz.end());
+            return antwort("OK", true);
+        }
+        const auto& plant = monatsergebnisse[anlage];
+        const auto gespeichert = plant.find(datum);
+        if (gespeichert != plant.end() && gespeichert->second.size() == satz.size()) {
+            std::copy(gespeichert->second.begin(), gespeichert->second.end(), satz.begin());
+            daten_.R_Text = "RM";
         }
         return antwort("OK", true);
     }
