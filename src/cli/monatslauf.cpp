@@ -1,0 +1,102 @@
+#include "cli/monatslauf.h"
+
+#include "cli/befehlszeile.h"
+#include "core/kalender.h"
+#include "core/zahlen.h"
+#include "month/monatsbericht_speichern.h"
+#include "month/monatsbericht_vorbereiten.h"
+
+#include <cmath>
+
+namespace tavona::cli {
+
+const std::set<std::string> kMonatsoptionen = {"--anlage", "--monat", "--jahr", "--benutzer",
+                                               "--passwort"};
+const std::set<std::string> kMonatsschalter = {"--speichern"};
+
+namespace {
+
+int Zahl(const Optionen& o, const std::string& name, int von, int bis) {
+    const std::string text = o.pflicht(name);
+    const auto zahl = Ganzzahl_umwandeln(text);
+    if (!zahl || *zahl < von || *zahl > bis)
+        throw Aufruffehler(name + " muss eine Zahl von " + std::to_string(von) + " bis " +
+                           std::to_string(bis) + " sein: " + text);
+    return int(*zahl);
+}
+
+std::string Monat_Jahr(int monat, int jahr) {
+    return std::to_string(monat) + "/" + std::to_string(jahr);
+}
+
+// Only a month the diary holds from its first to its last day is evaluated.
+void Monat_pruefen(const Arbeitsplatz& platz, int anlage, int monat, int jahr) {
+    const auto& fenster = platz.verbindung.daten().DataInfo;
+    const double erster = Datum_kodieren(jahr, monat, 1);
+    const double letzter = Datum_kodieren(jahr, monat, Tage_im_Monat(monat, jahr));
+    if (erster >= std::floor(fenster.MinDatum) && letzter <= std::floor(fenster.MaxDatum))
+        return;
+    throw Befehlsfehler("Der Monat " + Monat_Jahr(monat, jahr) + " ist im Tagebuch der Anlage " +
+                        std::to_string(anlage) + " nicht vollständig vorhanden (" +
+                        Datum_formatieren(fenster.MinDatum) + " bis " +
+                        Datum_formatieren(fenster.MaxDatum) + ").");
+}
+
+// The run as the settings dialog fills it from the plant's presets.
+monat::Berichtslauf Berichtslauf(Arbeitsplatz& platz, int monat, int jahr) {
+    monat::Berichtslauf lauf;
+    const auto vorgaben = monat::Berichtsvorgaben_lesen(platz.limits_ini, lauf);
+    monat::Bericht_erstellen(lauf, vorgaben.Schalter, monat, jahr, vorgaben.Schaetzwerte,
+                             platz.limits_ini, platz.dialoge, true);
+    return lauf;
+}
+
+// Loads the plant and, to store, logs on; then checks the month and fetches it.
+int Vorbereiten(Arbeitsplatz& platz, const Optionen& o, monat::Monatsumgebung& mu) {
+    const int anlage = Zahl(o, "--anlage", 1, 20);
+    const int monat = Zahl(o, "--monat", 1, 12);
+    const int jahr = Zahl(o, "--jahr", 1901, 9999);
+    const bool speichern = o.schalter("--speichern");
+    if (speichern && (!o.wert("--benutzer") || !o.wert("--passwort")))
+        throw Aufruffehler("Zu --speichern gehören --benutzer und --passwort.");
+
+    platz.Anlage_laden(anlage);
+    if (speichern) {
+        if (platz.anlage.anlage.Pumpstation)
+            throw Befehlsfehler("Eine Pumpstation hat kein Monatsergebnis zum Speichern.");
+        platz.Anmelden(o.pflicht("--benutzer"), o.pflicht("--passwort"));
+        platz.Recht_verlangen(Recht::Monatsprotokoll_speichern);
+    }
+    Monat_pruefen(platz, anlage, monat, jahr);
+    if (monat::Monatsdatei_holen(mu, monat, jahr) != 0)
+        throw Befehlsfehler("Monatsdaten konnten nicht gelesen werden !");
+    monat::Monat_Opt_holen(mu);
+    monat::Monatsergebnisse_holen(mu, monat, jahr, ausgeben);
+    return anlage;
+}
+
+} // namespace
+
+Monatslauf::Monatslauf(Arbeitsplatz& platz, const Optionen& o)
+    : mu{platz.sitzung,   platz.verbindung, platz.dialoge,
+         platz.protokoll, platz.tavona_ini, platz.uhr},
+      u{mu, platz.limits_ini, platz.anlage, nullptr, true, ausgeben} {
+    Anlage = Vorbereiten(platz, o, mu);
+    const int monat = Zahl(o, "--monat", 1, 12);
+    const int jahr = Zahl(o, "--jahr", 1901, 9999);
+    lauf = Berichtslauf(platz, monat, jahr);
+    m = monat::Monatsbericht_auswerten(u, lauf);
+    if (m.Fehler)
+        throw Befehlsfehler("Die Monatsauswertung " + Monat_Jahr(monat, jahr) +
+                            " ist fehlgeschlagen.");
+    if (m.gelesene_Tage != Tage_im_Monat(monat, jahr))
+        throw Befehlsfehler("Die Monatsdaten " + Monat_Jahr(monat, jahr) +
+                            " sind nicht vollständig.");
+    if (!o.schalter("--speichern"))
+        return;
+    if (const auto fehler = monat::Monatsbericht_speichern(u, lauf, m))
+        throw Befehlsfehler(*fehler);
+    ausgeben("Monatsbericht " + Monat_Jahr(monat, jahr) + " wurde gespeichert.");
+}
+
+} // namespace tavona::cli
