@@ -12,19 +12,9 @@
 #include "report/ui/startdatum_dialog.h"
 #include "report/ui/vorschau_fenster.h"
 
-#include <QCoreApplication>
-
 #include <variant>
 
 namespace tavona::bericht {
-
-std::filesystem::path Vorlagendatei(const Sitzung& sitzung, const std::string& name) {
-    const auto eigene = Datei_im_Verzeichnis(sitzung.Programmverzeichnis, name);
-    if (std::filesystem::exists(eigene)) {
-        return eigene;
-    }
-    return Datei_im_Verzeichnis(QCoreApplication::applicationDirPath().toStdString(), name);
-}
 
 bool Tagesprotokoll_LL(const Formularumgebung& u, Formularart art, QWidget* eltern,
                        const QString& pdf) {

@@ -3,6 +3,8 @@
 // (n days) through the report engine with the templates TAVONA.INI names,
 // shown in the preview. The day values come from the data server.
 
+#include "report/qt/vorlagendatei.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -32,10 +34,6 @@ struct Formularumgebung {
 };
 
 enum class Formularart { Tagesprotokoll, Vordruck };
-
-// The template file of that name: the plant's own copy in the program folder
-// wins over the one that ships beside the programs.
-std::filesystem::path Vorlagendatei(const Sitzung& sitzung, const std::string& name);
 
 // The whole run with its dialogs. `pdf`: written there instead of the
 // preview (no start-date dialog: the shown day, one copy). False when the
