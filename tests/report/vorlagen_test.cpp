@@ -79,6 +79,13 @@ Bericht Monatsbericht() {
                "Wert_Sum", "Wert_Ueber"}}}};
 }
 
+Bericht Monatstabelle() {
+    return {"Monatstabelle",
+            "Monatstabelle_2016.lst",
+            {"Zeitraum", "Betreiber_Klärwerk"},
+            {{":TT_Variablen", {"Var_Name", "Var_Einheit", "Var_Wert"}}}};
+}
+
 Bericht Jahresbericht() {
     const Namen fremdwasser = nummeriert("Fremdw_", 1, 7);
     return {"Jahresbericht",
@@ -268,7 +275,7 @@ TEST_P(Mitgelieferte_Vorlage, lange_Tabellen_bleiben_auf_dem_Blatt) {
     std::set<std::string> erwartet;
     for (const auto& t : b.Tabellen) {
         nur(t.Name);
-        for (int zeile = 1; zeile <= 40; ++zeile) {
+        for (int zeile = 1; zeile <= 70; ++zeile) {
             for (const auto& feld : t.Felder) {
                 const std::string wert = std::to_string(zeile) + "," + std::to_string(zeile % 7);
                 job.Feld(feld, wert);
@@ -308,8 +315,8 @@ TEST_P(Mitgelieferte_Vorlage, lange_Tabellen_bleiben_auf_dem_Blatt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Berichte, Mitgelieferte_Vorlage,
-                         testing::Values(Monatsbericht(), Jahresbericht(), Leistungsvergleich(),
-                                         Summenhaeufigkeit()),
+                         testing::Values(Monatsbericht(), Monatstabelle(), Jahresbericht(),
+                                         Leistungsvergleich(), Summenhaeufigkeit()),
                          [](const auto& info) { return info.param.Titel; });
 
 } // namespace
