@@ -2,6 +2,7 @@
 
 #include "core/rechte.h"
 #include "server/ini_text.h"
+#include "server/variablenvorgabe.h"
 
 #include <utility>
 
@@ -42,6 +43,7 @@ std::string Server_ini_vorgabe() {
 void Grundausstattung_anlegen(Dateiablage& dateien, Benutzerverwaltung& benutzer) {
     dateien.ablegen(0, "SERVER.INI", Server_ini_vorgabe());
     dateien.ablegen(0, Rechtetabelle::kDateiname, Rechtedatei_schreiben(Standardrechte()));
+    dateien.ablegen(0, kVariablendatei, Variablenliste_vorgabe());
     benutzer.anlegen(kVorgabeBenutzer, kVorgabeKennwort, kVorgabeStufe);
 }
 

@@ -11,6 +11,7 @@
 #include "catalogue/vorlagenliste.h"
 #include "core/ini_datei.h"
 #include "core/kalender.h"
+#include "core/win1252.h"
 #include "core/zahlen.h"
 #include "net/protokoll/data_info.h"
 #include "server/befehlszeile.h"
@@ -229,6 +230,25 @@ TEST(DemoDateien, SERVER_INI_nennt_beide_Anlagen) {
          {"Anlage1=Musterstadt\r\n", "Anlage2=Pumpwerk Talweg\r\n", "Klaerwerk=Musterstadt\r\n"})
         EXPECT_NE(ini.find(zeile), std::string::npos) << zeile << ini;
     EXPECT_EQ(ini.find("Anlage3="), std::string::npos);
+}
+
+// The internal variables the monthly evaluation fills have names from the start.
+TEST(DemoDateien, Liste_der_internen_Variablen) {
+    const std::string liste = win1252_nach_utf8(Dateien(*Demo().db, 0).at("TAVONA_VARIABLE.TVW"));
+    std::vector<std::string> zeilen;
+    for (std::size_t a = 0, e; (e = liste.find("\r\n", a)) != std::string::npos; a = e + 2)
+        zeilen.push_back(liste.substr(a, e - a));
+    ASSERT_EQ(zeilen.size(), 100u);
+    EXPECT_EQ(zeilen[0], "TW-Tage\td\t1\t0");
+    EXPECT_EQ(zeilen[1], "Tages-TW-Mittel\tm³/d\t2\t1");
+    EXPECT_EQ(zeilen[11], "\t\t12\t1");
+    EXPECT_EQ(zeilen[22], "BSB-Fracht Zulauf\tkg/d\t23\t1");
+    EXPECT_EQ(zeilen[37], "N-ges-Abbauleistung\t%\t38\t1");
+    EXPECT_EQ(zeilen[44], "Zulauf bei BSB-Max.\tm³/d\t45\t0");
+    EXPECT_EQ(zeilen[72], "Zulauf bei N-ges-Max.\tm³/d\t73\t0");
+    EXPECT_EQ(zeilen[91], "Klassifizierte Tage\td\t92\t0");
+    for (const auto& z : zeilen)
+        EXPECT_LE(z.substr(0, z.find('\t')).size(), 33u) << z; // 30 characters, "ü" takes two bytes
 }
 
 TEST(DemoDateien, Benutzer_jeder_Stufe_mit_ihren_Kennwoertern) {
