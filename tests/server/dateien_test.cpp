@@ -54,9 +54,9 @@ TEST_F(Dateien, Fehlende_Datei_ist_leer_ausser_LIMITS_INI_einer_fehlenden_Anlage
         const char* name;
         const char* antwort;
     } faelle[] = {
-        {kAnlage, "LIMITS.INI", "OK"},           {kAnlage, "EKVO_Hessen.TVW", "OK"},
-        {"@_ANL0", "TAVONA_VARIABLE.TVW", "OK"}, {"@_ANL7", "LIMITS.INI", "NO"},
-        {"@_ANL7", "limits.ini", "NO"},          {"@_ANL7", "XNAM32.TVW", "OK"},
+        {kAnlage, "LIMITS.INI", "OK"},    {kAnlage, "EKVO_Hessen.TVW", "OK"},
+        {"@_ANL0", "NICHT_DA.TVW", "OK"}, {"@_ANL7", "LIMITS.INI", "NO"},
+        {"@_ANL7", "limits.ini", "NO"},   {"@_ANL7", "XNAM32.TVW", "OK"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.anlage) + " " + f.name);
