@@ -20,6 +20,13 @@ int Jahr_von(double datum) {
     return Datum_dekodieren(datum).jahr;
 }
 
+// Only what the user changed is written: a report that is merely viewed
+// leaves the plant's LIMITS.INI as it was.
+void aendern(Einstellungsdatei& limits, const DezimalSchluessel& k, const std::string& text) {
+    if (limits.lese_text(k.sektion, k.name, k.vorgabe) != text)
+        limits.schreibe(k.sektion, k.name, text);
+}
+
 } // namespace
 
 Berichtsvorgaben Berichtsvorgaben_lesen(const Einstellungsdatei& limits, Berichtslauf& lauf) {
@@ -79,12 +86,12 @@ bool Bericht_erstellen(Berichtslauf& lauf, const Berichtsschalter& s, std::optio
         *ziele[i - 1] = Zahl_lesen(text, "Fehlerhafte geschätzte Werte ! Dezimaltrenner ?",
                                    kFehlerhafteSchaetzung, dialoge, warnungen);
         // A readable estimate goes in with the decimal comma; an unreadable one as typed.
-        const DezimalSchluessel k = li::Geschaetzte_Werte(i);
-        limits.schreibe(k.sektion, k.name, Dezimaltext(text).value_or(text));
+        aendern(limits, li::Geschaetzte_Werte(i), Dezimaltext(text).value_or(text));
     }
-    limits.schreibe(li::Fremdwasserberechnung_1, s.Fremdwasser_automatisch);
-    const auto& nacht = li::Nachtzufluss;
-    limits.schreibe(nacht.sektion, nacht.name, Dezimaltext(felder[0]).value_or(felder[0]));
+    const auto& fw = li::Fremdwasserberechnung_1;
+    if (limits.lese_bool(fw.sektion, fw.name, fw.vorgabe) != s.Fremdwasser_automatisch)
+        limits.schreibe(fw, s.Fremdwasser_automatisch);
+    aendern(limits, li::Nachtzufluss, Dezimaltext(felder[0]).value_or(felder[0]));
     return true;
 }
 

@@ -127,3 +127,20 @@ TEST_F(Berichtseinstellungen, ErstellenUebernimmtSchaetzwerte) {
     EXPECT_EQ(lauf.Jahr, -1);
     EXPECT_EQ(lauf.Monat, -1);
 }
+
+// A report run with the presets as shown leaves LIMITS.INI untouched; only
+// a changed preset is written.
+TEST_F(Berichtseinstellungen, UnveraenderteVorgabenSchreibenNichts) {
+    Berichtslauf lauf;
+    const Berichtsvorgaben v = Berichtsvorgaben_lesen(limits, lauf);
+    ASSERT_TRUE(
+        Bericht_erstellen(lauf, v.Schalter, 3, 2024, v.Schaetzwerte, limits, dialoge, true));
+    EXPECT_FALSE(std::filesystem::exists(limits.pfad()));
+
+    Schaetzfelder geaendert = v.Schaetzwerte;
+    geaendert[2] = "2900";
+    ASSERT_TRUE(Bericht_erstellen(lauf, v.Schalter, 3, 2024, geaendert, limits, dialoge, true));
+    EXPECT_EQ(wert("Geschätzte_Werte_1_3"), "2900");
+    EXPECT_EQ(wert("Nachtzufluss"), "fehlt");
+    EXPECT_EQ(wert("Fremdwasserberechnung_1"), "fehlt");
+}
