@@ -113,7 +113,7 @@ void Server_ini_ergaenzen(Datenbank& db, const std::vector<std::pair<int, std::s
         ini.setzen(eintrag.sektion, eintrag.name, name);
     }
     ini.setzen(server_ini::Klaerwerk.sektion, server_ini::Klaerwerk.name, musterstadt::kName);
-    ini.setzen(server_ini::Landkreis.sektion, server_ini::Landkreis.name, "Landkreis Musterland");
+    ini.setzen(server_ini::Landkreis.sektion, server_ini::Landkreis.name, "Musterland");
     dateien.ablegen(0, "SERVER.INI", ini.inhalt());
 }
 
