@@ -9,6 +9,7 @@
 #include "catalogue/anlagenkatalog.h"
 #include "core/anmeldung.h"
 #include "core/rechte.h"
+#include "month/einstellungen_berichtslauf.h"
 #include "net/client/server_verbindung.h"
 
 #include <QMainWindow>
@@ -37,6 +38,10 @@ struct Indexbearbeitung;
 struct Katalogumgebung;
 enum class Indexdialog;
 } // namespace tavona::katalog
+
+namespace tavona::monat {
+struct Einstellungsbearbeitung;
+}
 
 namespace tavona::app {
 
@@ -119,6 +124,9 @@ private:
     void Katalogzahlen_zeigen();
     katalog::Katalogumgebung Katalogumgebung_bauen();
     katalog::Indexbearbeitung Indexbearbeitung_bauen();
+    // The plant settings and the monthly reports work on the current plant;
+    // its number names the sub-plant.
+    monat::Einstellungsbearbeitung Einstellungsbearbeitung_bauen();
     void Indizes_einstellen(katalog::Indexdialog art);
     void Info_zeigen();
     void Versionen_zeigen();
@@ -131,6 +139,8 @@ private:
     Anmeldung anmeldung_;
     std::unique_ptr<TPasswordDlg> passwortDlg_;
     katalog::Anlagenkatalog katalog_;
+    // The last monthly report run: its year is preselected next time.
+    monat::Berichtslauf berichtslauf_;
     QTimer Timer1_;
     bool gezeigt_ = false;
     bool schliessen_erlaubt_ = false;

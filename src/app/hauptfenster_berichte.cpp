@@ -6,6 +6,8 @@
 
 #include "core/einstellungen.h"
 #include "diary/ui/messwerte_seite.h"
+#include "month/ui/einstellungen_bearbeiten.h"
+#include "month/ui/monatsbericht_starten.h"
 #include "report/protokolltag.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/tagesprotokoll_fenster.h"
@@ -18,9 +20,18 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     auto* wahl = new QMenu(knopf);
     wahl->setObjectName(QStringLiteral("Berichtsauswahl"));
     wahl->addSection(QStringLiteral("   Berichtsform wählen"));
-    eintrag(wahl, "Monatsbericht mit Einzelwerten");
-    eintrag(wahl, "Monatsbericht tabellarisch");
-    eintrag(wahl, "Monatsbericht in Kurzform");
+    const auto lang = [this] {
+        monat::Monatsbericht_lang(Einstellungsbearbeitung_bauen(), berichtslauf_);
+    };
+    const auto tabellarisch = [this] {
+        monat::Monatsbericht_tabellarisch(Einstellungsbearbeitung_bauen(), berichtslauf_);
+    };
+    const auto kurz_bericht = [this] {
+        monat::Monatsbericht_kurz(Einstellungsbearbeitung_bauen(), berichtslauf_);
+    };
+    eintrag(wahl, "Monatsbericht mit Einzelwerten", lang);
+    eintrag(wahl, "Monatsbericht tabellarisch", tabellarisch);
+    eintrag(wahl, "Monatsbericht in Kurzform", kurz_bericht);
     eintrag(wahl, "Neues Tagesprotokoll", [this] { Neues_Tagesprotokoll(); });
     eintrag(wahl, "Jahresbericht mit Monatswerten");
     eintrag(wahl, "Jahresbericht tabellarisch");
@@ -32,10 +43,12 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     auto* kurz = new QMenu(knopf);
     kurz->setObjectName(QStringLiteral("Berichte_kurz"));
     eintrag(kurz, "Tagesprotokoll", [this] { Tagesprotokoll_zeigen(); });
-    for (const char* titel :
-         {"Statistik", "Monatsbericht lang", "Monatsbericht kurz", "Monatsbericht tabellarisch",
-          "Leistungsvergleich", "Jahresbericht lang", "Jahresbericht kurz",
-          "Jahresbericht tabellarisch"})
+    eintrag(kurz, "Statistik");
+    eintrag(kurz, "Monatsbericht lang", lang);
+    eintrag(kurz, "Monatsbericht kurz", kurz_bericht);
+    eintrag(kurz, "Monatsbericht tabellarisch", tabellarisch);
+    for (const char* titel : {"Leistungsvergleich", "Jahresbericht lang", "Jahresbericht kurz",
+                              "Jahresbericht tabellarisch"})
         eintrag(kurz, titel);
 
     connect(knopf, &QPushButton::clicked, this,

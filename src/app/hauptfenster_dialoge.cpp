@@ -8,6 +8,8 @@
 #include "catalogue/ui/indizes_bearbeiten.h"
 #include "core/tavona_ini.h"
 
+#include "month/ui/einstellungen_bearbeiten.h"
+
 #include <QComboBox>
 
 namespace tavona::app {
@@ -27,6 +29,15 @@ katalog::Indexbearbeitung TForm1::Indexbearbeitung_bauen() {
     return {Katalogumgebung_bauen(),
             [this] { return Recht_anfordern(Recht::Parameter_Indizes_einstellen); },
             [this] { Limits_sichern(); }, this};
+}
+
+monat::Einstellungsbearbeitung TForm1::Einstellungsbearbeitung_bauen() {
+    return {Katalogumgebung_bauen(),
+            katalog_,
+            [this](Recht r) { return Recht_anfordern(r); },
+            [this] { Limits_sichern(); },
+            cbAnlage_->currentIndex() + 1,
+            this};
 }
 
 void TForm1::Indizes_einstellen(katalog::Indexdialog art) {

@@ -96,15 +96,7 @@ void TForm1::menue_bauen() {
     connect(grund, &QMenu::aboutToShow, this, schnell_zeigen);
 
     QMenu* ka = untermenue(einstellungen, "KA-Parameter");
-    // The plant settings work on the current plant; its number names the sub-plant.
-    auto bearbeitung = [this] {
-        return monat::Einstellungsbearbeitung{Katalogumgebung_bauen(),
-                                              katalog_,
-                                              [this](Recht r) { return Recht_anfordern(r); },
-                                              [this] { Limits_sichern(); },
-                                              cbAnlage_->currentIndex() + 1,
-                                              this};
-    };
+    auto bearbeitung = [this] { return Einstellungsbearbeitung_bauen(); };
     eintrag(ka, "Fremdwasser / Ablaufwerte / Betriebsparameter",
             [bearbeitung] { monat::Anlageneinstellungen_bearbeiten(bearbeitung()); });
     eintrag(ka, "Interne variable Parameter");

@@ -25,6 +25,8 @@ int Export(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Tagesprotokoll(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "monat-auswerten": the monthly evaluation as text or JSON, stored on request.
 int Monat_auswerten(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "monatsbericht": the monthly report of one month as PDF file.
+int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -36,6 +38,11 @@ inline constexpr Befehlseintrag kBefehle[] = {
     {"monat-auswerten", Monat_auswerten,
      "monat-auswerten --anlage N --monat M --jahr J [--json]\n"
      "         [--speichern --benutzer NAME --passwort PW]"},
+    {"monatsbericht", Monatsbericht,
+     "monatsbericht --anlage N --monat M --jahr J --pdf DATEI\n"
+     "         [--form einzelwerte|tabellarisch|kurz]\n"
+     "         [--speichern --benutzer NAME --passwort PW]",
+     true},
 };
 
 } // namespace tavona::cli

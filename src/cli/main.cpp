@@ -13,9 +13,12 @@
 
 #include <QGuiApplication>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace tavona::cli;
 
@@ -48,12 +51,28 @@ const Befehlseintrag* Eintrag(const std::string& name) {
     return nullptr;
 }
 
+// Batch jobs often run without a login session: the offscreen platform then
+// wants a private runtime folder, which it would otherwise complain about.
+void Laufzeitordner_sichern() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const auto ordner =
+        std::filesystem::temp_directory_path() / ("tavona-cli-" + std::to_string(::getuid()));
+    std::error_code ec;
+    std::filesystem::create_directories(ordner, ec);
+    std::filesystem::permissions(ordner, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+    if (!ec)
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(ordner.string()));
+}
+
 // A command that draws pages needs fonts, so a GUI application, yet never a
 // display. The others stay plain, without the platform's start-up messages.
 std::unique_ptr<QCoreApplication> Anwendung(int& argc, char** argv, bool seiten) {
     if (!seiten)
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Laufzeitordner_sichern();
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

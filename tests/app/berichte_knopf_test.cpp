@@ -91,11 +91,17 @@ private slots:
         QVERIFY(wahl);
         QCOMPARE(wahl->actions().front()->text(), QStringLiteral("   Berichtsform wählen"));
         QCOMPARE(wahl->actions().size(), 11);
-        QCOMPARE(waehlbar(wahl), QStringList{QStringLiteral("Neues Tagesprotokoll")});
+        QCOMPARE(waehlbar(wahl), (QStringList{QStringLiteral("Monatsbericht mit Einzelwerten"),
+                                              QStringLiteral("Monatsbericht tabellarisch"),
+                                              QStringLiteral("Monatsbericht in Kurzform"),
+                                              QStringLiteral("Neues Tagesprotokoll")}));
         QMenu* kurz = Menue(knopf, "Berichte_kurz");
         QVERIFY(kurz);
         QCOMPARE(kurz->actions().size(), 9);
-        QCOMPARE(waehlbar(kurz), QStringList{QStringLiteral("Tagesprotokoll")});
+        QCOMPARE(waehlbar(kurz), (QStringList{QStringLiteral("Tagesprotokoll"),
+                                              QStringLiteral("Monatsbericht lang"),
+                                              QStringLiteral("Monatsbericht kurz"),
+                                              QStringLiteral("Monatsbericht tabellarisch")}));
         if (qEnvironmentVariableIsSet("TAVONA_FENSTER_AUSGABE")) {
             fenster().grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE"));
             wahl->grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE") + ".wahl.png");

@@ -25,7 +25,7 @@ template <typename T> void wenn_offen(std::function<void(T&)> schritt, int frist
             return;
         schritt(*fenster);
         if (fenster->isVisible())
-            fenster->done(QDialog::Rejected);
+            static_cast<QDialog*>(fenster)->done(QDialog::Rejected);
     });
     takt->start(10);
 }

@@ -1,0 +1,313 @@
+#include "month/ui/monatsbericht_fenster.h"
+
+#include "catalogue/anlagenkatalog.h"
+#include "core/dialoge.h"
+#include "core/einstellungen.h"
+#include "core/kalender.h"
+#include "core/protokoll.h"
+#include "core/sitzung.h"
+#include "core/tavona_ini.h"
+#include "core/ui/formposition.h"
+#include "month/monatsbericht_druck.h"
+#include "month/monatsdetails_export.h"
+#include "report/aufzeichnung.h"
+#include "report/qt/drucker.h"
+#include "report/qt/monatsbericht_pdf.h"
+#include "report/ui/seitenansicht.h"
+#include "report/ui/seitenweise_drucken.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace tavona::monat {
+
+namespace {
+constexpr const char* kFormname = "Fo_MoPrt";
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+} // namespace
+
+TFo_MoPrt::TFo_MoPrt(Monatsbericht_Kontext kontext, QWidget* eltern)
+    : QDialog(eltern), k_(kontext) {
+    setWindowTitle(QStringLiteral("Monatsbericht"));
+    resize(1100, 780);
+    panel_ = new QWidget(this);
+    auto* knoepfe = new QHBoxLayout(panel_);
+    gruppe_ = new QComboBox(panel_);
+    gruppe_->setObjectName(QStringLiteral("CB_Gruppe"));
+    gruppe_->setMinimumContentsLength(9);
+    knoepfe->addWidget(gruppe_);
+    const auto knopf = [&](const char* text) {
+        auto* k = new QPushButton(QString::fromUtf8(text), panel_);
+        knoepfe->addWidget(k);
+        return k;
+    };
+    vorherige_ = knopf("Vorherige Seite");
+    naechste_ = knopf("Nächste Seite");
+    statistik_ = knopf("Statistik");
+    einzelwerte_ = knopf("Einzelwerte");
+    ansicht_knopf_ = knopf("Ansicht");
+    drucken_ = knopf("Drucken");
+    alles_drucken_ = knopf("Alles drucken");
+    exportieren_ = knopf("Exportieren");
+    pdf_ = knopf("PDF");
+    pdf_->setToolTip(QStringLiteral("Den ganzen Monatsbericht als PDF-Datei speichern"));
+    auto* zurueck = knopf("Zurück");
+    knoepfe->addStretch();
+    ansicht_ = new bericht::Seitenansicht(this);
+    ansicht_->setze_Zeichnen([this](bericht::Leinwand& l) { zeichnen(l); });
+
+    connect(gruppe_, &QComboBox::activated, this, &TFo_MoPrt::Gruppe_waehlen);
+    connect(vorherige_, &QPushButton::clicked, this,
+            [this] { Seitenschritt(seiten_->vorherige()); });
+    connect(naechste_, &QPushButton::clicked, this, [this] { Seitenschritt(seiten_->naechste()); });
+    connect(statistik_, &QPushButton::clicked, this,
+            [this] { Seitenschritt(seiten_->nur_Statistik()); });
+    connect(einzelwerte_, &QPushButton::clicked, this,
+            [this] { Seitenschritt(seiten_->nur_Tageswerte()); });
+    connect(ansicht_knopf_, &QPushButton::clicked, this, &TFo_MoPrt::anzeigen);
+    connect(drucken_, &QPushButton::clicked, this, [this] { Drucken(); });
+    connect(alles_drucken_, &QPushButton::clicked, this, [this] { Alles_drucken(); });
+    connect(exportieren_, &QPushButton::clicked, this, [this] { Exportieren(); });
+    connect(pdf_, &QPushButton::clicked, this, &TFo_MoPrt::PDF_waehlen);
+    connect(zurueck, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFo_MoPrt::melden(const std::string& text) {
+    k_.auswertung.monat.dialoge.meldung(text);
+}
+
+void TFo_MoPrt::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (ausgewertet_)
+        return;
+    ausgewertet_ = true;
+    einstellen();
+    auswerten();
+}
+
+void TFo_MoPrt::einstellen() {
+    auto& mu = k_.auswertung.monat;
+    Formposition_lesen(*this, kFormname, mu.tavona_ini);
+    format_ = bericht::Berichtsformat_lesen(mu.tavona_ini, bericht::Berichtsart::Monatsbericht);
+    skalierung_ = bericht::Skalierung_lesen(format_.Skalierung).value_or(1.0);
+    const auto& anlage = k_.auswertung.anlage;
+    liste_ = Berichtsliste_bauen(anlage.katalog, k_.auswertung.limits_ini, mu.protokoll);
+    alias_ = Aliaslisten_lesen(anlage.katalog, liste_, k_.auswertung.limits_ini);
+    setWindowTitle(
+        q("Monatsbericht für " + Monatsname(k_.lauf.Monat) + " " + std::to_string(k_.lauf.Jahr)));
+    panel_->adjustSize();
+}
+
+void TFo_MoPrt::auswerten() {
+    m_ = Monatsbericht_auswerten(k_.auswertung, k_.lauf);
+    overwrite_ = !m_.Fehler && !m_.aus_Bericht;
+    const bool pumpstation = k_.auswertung.anlage.anlage.Pumpstation;
+    seiten_.emplace(int(liste_.size()), format_.Bildspalten, format_.Druckspalten, pumpstation,
+                    m_.aus_Bericht);
+    auto& mu = k_.auswertung.monat;
+    uebersicht_.emplace(Uebersicht_fuellen(mu.sitzung, k_.auswertung.limits_ini, k_.server_ini,
+                                           mu.tavona_ini, k_.auswertung.anlage, k_.lauf, m_,
+                                           seiten_->Q() + 1));
+    uebersicht_->weiss = k_.weiss;
+    uebersicht_->Fehler = [this](const std::string& t) { melden(t); };
+    Auswahl_fuellen();
+    anzeigen();
+}
+
+void TFo_MoPrt::Auswahl_fuellen() {
+    gruppe_->clear();
+    for (const auto& eintrag : seiten_->Auswahl())
+        gruppe_->addItem(q(eintrag));
+    gruppe_->setCurrentIndex(gruppe_->findText(q(seiten_->Auswahltext())));
+}
+
+void TFo_MoPrt::resizeEvent(QResizeEvent* ereignis) {
+    QDialog::resizeEvent(ereignis);
+    panel_->setGeometry(0, 0, width(), panel_->sizeHint().height());
+    if (!druckt_)
+        ansicht_->einpassen(panel_->height());
+}
+
+void TFo_MoPrt::done(int ergebnis) {
+    Formposition_speichern(*this, kFormname, k_.auswertung.monat.tavona_ini);
+    QDialog::done(ergebnis);
+}
+
+void TFo_MoPrt::Gruppe_waehlen(int eintrag) {
+    if (!seiten_ || eintrag < 0 || eintrag >= gruppe_->count())
+        return;
+    const std::string text = gruppe_->itemText(eintrag).toStdString();
+    if (text == kAlle) {
+        Alles_drucken();
+        return;
+    }
+    Seitenschritt(seiten_->waehlen(text));
+}
+
+void TFo_MoPrt::Seitenschritt(std::optional<std::string> meldung) {
+    if (!seiten_)
+        return;
+    if (meldung)
+        melden(*meldung);
+    gruppe_->setCurrentIndex(gruppe_->findText(q(seiten_->Auswahltext())));
+    anzeigen();
+}
+
+// The overview writes its layout keys back whenever it is shown anew.
+void TFo_MoPrt::anzeigen() {
+    if (!seiten_)
+        return;
+    const auto& ini = k_.auswertung.monat.tavona_ini;
+    const std::string schrift = ini.lese_text("Programm", "Schriftart", "Arial");
+    int groesse = format_.Schriftgroesse2;
+    if (seiten_->Seite() == 0) {
+        uebersicht_->layout = Uebersichtslayout_lesen(k_.auswertung.monat.tavona_ini);
+        groesse = int(ini.lese_ganzzahl("Monatsbericht", "Schriftgroesse", 8));
+    }
+    const int punkte = int(std::lround(groesse / skalierung_));
+    ansicht_->setze_Schrift(schrift, punkte);
+    ansicht_->setEnabled(seiten_->Ansicht_aktiv());
+    Bildpapier_anpassen(punkte);
+}
+
+// The screen font is larger than the printer's: a page whose lines reach
+// below the landscape sheet gets a taller sheet (in proportion), so that
+// every day and statistics row stays visible.
+void TFo_MoPrt::Bildpapier_anpassen(int punkte) {
+    bericht::Aufzeichnung probe;
+    probe.setze_Schriftgroesse(punkte);
+    zeichnen(probe);
+    int unten = 0;
+    for (const auto& t : probe.Texte())
+        unten = std::min(unten, t.y - t.schrift.Hoehe / 2);
+    const bericht::Papier papier = bericht::Papier_quer();
+    const double hoehe = std::max(papier.hoehe_mm, -unten / 10.0 + 5.0);
+    ansicht_->setze_Papier(papier.breite_mm * hoehe / papier.hoehe_mm, hoehe);
+    ansicht_->einpassen(panel_->height());
+}
+
+Monatsdetails_Inhalt TFo_MoPrt::Details() const {
+    return {k_.auswertung.anlage.katalog,
+            liste_,
+            m_.tage,
+            m_.Statistik,
+            k_.lauf.Monat,
+            k_.lauf.Jahr,
+            uebersicht_ ? uebersicht_->Anlagenzeile : std::string(),
+            k_.auswertung.monat.sitzung.Dezimaltrenner,
+            alias_};
+}
+
+void TFo_MoPrt::zeichnen(bericht::Leinwand& leinwand) {
+    // A failed evaluation leaves the sheet empty; the window stays open.
+    if (!seiten_ || m_.Fehler || !seiten_->Ansicht_aktiv())
+        return;
+    if (seiten_->Seite() == 0) {
+        Monats_Uebersicht(leinwand, *uebersicht_, false);
+        return;
+    }
+    const Seitenbereich bereich = seiten_->Bereich();
+    if (bereich.leer())
+        return;
+    Wertseitenlayout layout;
+    layout.Skalierung = skalierung_;
+    layout.weiss = k_.weiss;
+    layout.Tageswerte = seiten_->Tageswerte();
+    layout.Statistik = seiten_->Statistik();
+    layout.Seite = seiten_->Seite();
+    Details_2(leinwand, Details(), layout, bereich, [this](const std::string& t) { melden(t); });
+}
+
+bool TFo_MoPrt::Seiten_drucken(const std::vector<Druckseite>& seiten, int von,
+                               const QString& muster) {
+    if (druckt_) {
+        melden("Drucker belegt !");
+        return false;
+    }
+    druckt_ = true;
+    int gedruckt = 0;
+    try {
+        const Monatsdetails_Inhalt details = Details();
+        const auto fehler = [this](const std::string& t) { melden(t); };
+        auto& ini = k_.auswertung.monat.tavona_ini;
+        const bericht::Seitenauftrag auftrag{ini.lies(tavona_ini::Schriftart), format_.Druckgroesse,
+                                             muster};
+        gedruckt = bericht::Seitenweise_drucken(
+            ini, auftrag,
+            [&](bericht::Leinwand& l, int n) {
+                Druckseite_zeichnen(l, *uebersicht_, details, seiten[std::size_t(n - 1)], von,
+                                    fehler);
+                return n < int(seiten.size());
+            },
+            this);
+    } catch (const std::exception&) {
+        gedruckt = 0;
+    }
+    druckt_ = false;
+    if (gedruckt < int(seiten.size())) {
+        melden("Fehler beim Druckbefehl !");
+        return false;
+    }
+    return true;
+}
+
+void TFo_MoPrt::Drucken(const QString& dateimuster) {
+    if (!seiten_ || m_.Fehler)
+        return;
+    Seiten_drucken({seiten_->Druckseite_einzeln()}, 0, dateimuster);
+}
+
+void TFo_MoPrt::Alles_drucken(const QString& dateimuster) {
+    if (!seiten_ || m_.Fehler)
+        return;
+    const Druckfrage frage = seiten_->Alles_drucken_fragen();
+    if (!frage.Meldung.empty()) {
+        melden(frage.Meldung);
+    } else if (k_.auswertung.monat.dialoge.frage(frage.Frage)) {
+        Seiten_drucken(seiten_->Druckplan_alle(), seiten_->Q(), dateimuster);
+    }
+    Seitenschritt(std::nullopt);
+}
+
+bool TFo_MoPrt::Exportieren() {
+    if (!seiten_ || m_.Fehler)
+        return false;
+    auto& mu = k_.auswertung.monat;
+    const std::filesystem::path ordner = mu.tavona_ini.lies(tavona_ini::Exportverzeichnis());
+    return Monatsdetails_exportieren(Details(), kExportspalten_Monatsbericht, ordner, &mu.dialoge,
+                                     true);
+}
+
+bool TFo_MoPrt::PDF_speichern(const QString& datei) {
+    if (!seiten_ || m_.Fehler)
+        return false;
+    bericht::Druckformat format;
+    format.Schriftname = k_.auswertung.monat.tavona_ini.lies(tavona_ini::Schriftart);
+    format.Druckgroesse = format_.Druckgroesse;
+    format.Druckspalten = format_.Druckspalten;
+    const bericht::Papier papier = bericht::Papier_quer();
+    if (bericht::Monatsbericht_pdf(datei, *uebersicht_, Details(), format, papier.breite_mm,
+                                   papier.hoehe_mm))
+        return true;
+    melden("Die PDF-Datei " + datei.toStdString() + " konnte nicht geschrieben werden !");
+    return false;
+}
+
+void TFo_MoPrt::PDF_waehlen() {
+    const std::string vorschlag =
+        k_.auswertung.monat.tavona_ini.lies(tavona_ini::Exportverzeichnis()) + "Monatsbericht-" +
+        std::to_string(k_.lauf.Jahr) + "_" + std::to_string(k_.lauf.Monat) + ".pdf";
+    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
+                                                       q(vorschlag), QStringLiteral("PDF (*.pdf)"));
+    if (!datei.isEmpty())
+        PDF_speichern(datei);
+}
+
+} // namespace tavona::monat
