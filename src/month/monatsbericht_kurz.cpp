@@ -68,14 +68,14 @@ private:
     }
 
     void Anlage(Textfelder& v) const {
-        const std::string klaerwerk = server_ini::Klaerwerk_Bezeichnung(q_.server_ini);
+        const std::string name = text(q_.server_ini, server_ini::Klaerwerk);
         const std::string kreis = server_ini::Landkreis_lesen(q_.server_ini);
         const std::string teilanlage = text(q_.limits_ini, limits_ini::Teilanlage);
         const auto b = limits_ini::Betreiber_lesen(q_.limits_ini);
         const std::string pumpwerk = q_.anlage.anlage.Pumpstation ? "Pumpwerk - " : "";
         v.insert(v.end(),
                  {{"Zeitraum", Monatsname(q_.lauf.Monat) + " " + std::to_string(q_.lauf.Jahr)},
-                  {"Klärwerk", klaerwerk},
+                  {"Klärwerk", "Klärwerk " + name},
                   {"Teilanlage", teilanlage},
                   {"Betreiber_Gemeinde", b.Gemeinde},
                   {"Betreiber_Landkreis", kreis},
@@ -84,8 +84,7 @@ private:
                   {"Betreiber_Ort", b.Ort},
                   {"Betreiber_Tel", b.Tel},
                   {"Betreiber_Fax", b.Fax},
-                  {"Betreiber_Klärwerk",
-                   klaerwerk + " / " + kreis + " -- Teilanlage : " + pumpwerk + teilanlage},
+                  {"Betreiber_Klärwerk", bericht::Anlagenzeile(name, kreis, pumpwerk + teilanlage)},
                   {"Anlage_Einwohner_Aktuell", text(q_.limits_ini, limits_ini::Einwohner)},
                   {"Anlage_Abgabenummer", text(q_.limits_ini, limits_ini::Abgabenummer)},
                   {"Anlage_Qmax", text(q_.limits_ini, limits_ini::Qmax)},
@@ -259,16 +258,14 @@ void Lauf(bericht::Berichtsjob& job, const Kurzberichtinhalt& inhalt, int seiten
     for (const auto& [name, zeilen] : tabellen)
         job.Tabelle_aktivieren(name, false);
     job.Seite();
-    const char* vorige = nullptr;
+    // One table at a time, each below the one before.
     for (const auto& [name, zeilen] : tabellen) {
-        if (vorige)
-            job.Tabelle_aktivieren(vorige, false);
         job.Tabelle_aktivieren(name, true);
-        vorige = name;
         for (const auto& zeile : *zeilen) {
             Felder_setzen(job, zeile, melden);
             job.Zeile_drucken();
         }
+        job.Tabelle_aktivieren(name, false);
     }
 }
 

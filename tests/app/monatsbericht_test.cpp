@@ -105,7 +105,7 @@ private slots:
             });
         // The proposed extraneous-water share is confirmed, as the unattended
         // evaluation takes it.
-        platz->dialoge.antworten = {true};
+        platz->dialoge.antworten = {true, true, true, true};
         test::wenn_offen<monat::TFo_MoPrt>([&](monat::TFo_MoPrt& f) {
             bis_zur_Uebersicht = uhr.elapsed();
             gezeigt = true;

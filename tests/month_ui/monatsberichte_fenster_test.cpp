@@ -12,6 +12,7 @@
 #include "month/monatsdetails_export.h"
 #include "month/monatsergebnis.h"
 #include "month/ui/monatsberichte_fenster.h"
+#include "report/ui/vorlagen_designer.h"
 #include "report/ui/vorschau_fenster.h"
 
 #include <QApplication>
@@ -190,6 +191,35 @@ private slots:
         QCOMPARE(variablen["Int_Text_2"], std::string("TW-Tage"));
         QCOMPARE(variablen["Int_Text_3"], std::string("BSB-Fracht"));
         QCOMPARE(variablen["Int_Wert_3"], Zahl_formatieren(m.Frachten.BSB_Fracht, 1));
+    }
+
+    void kurzImDesigner() {
+        test::Demoarbeitsplatz a(server->port());
+        QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
+        Monatsumgebung mu{a.sitzung, a.verbindung, a.dialoge, a.protokoll, a.tavona_ini, a.uhr};
+        Auswertungsumgebung u{mu, a.limits_ini, a.anlage};
+        const int jahr = Letztes_volles_Jahr(a.uhr);
+        Berichtslauf lauf;
+        lauf.Jahr = jahr;
+        lauf.Monat = 2;
+        lauf.Designer = true;
+        a.tavona_ini.schreibe(tavona_ini::LL_Designer, true);
+        QVERIFY(Monatsbericht_vorbereiten(mu, 2, jahr));
+        a.dialoge.antworten = {true, false};
+
+        bool designer = false;
+        test::wenn_offen<bericht::TFo_Vorlagendesigner>([&](bericht::TFo_Vorlagendesigner& d) {
+            designer = true;
+            QCOMPARE(d.windowTitle(), QStringLiteral("Monatsbericht einrichten"));
+            QVERIFY(d.Job().Seitenzahl() >= 1);
+            QCOMPARE(d.Job().Variablen().at("Zeitraum"), "Februar " + std::to_string(jahr));
+        });
+        TFo_Monatsberichte f({u, lauf, a.server_ini, [] { return true; }, Monatsberichtsart::kurz});
+        f.show();
+        QTRY_VERIFY_WITH_TIMEOUT(designer, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!a.dialoge.texte.empty() &&
+                                     a.dialoge.texte.back() == "Neuen Monatsbericht speichern ?",
+                                 30000);
     }
 };
 
