@@ -120,9 +120,16 @@ private slots:
         QVERIFY(!statistik.finde("Mo,"));
         fenster.Bt_Einzelwerte()->click();
         bericht::Aufzeichnung tage;
+        tage.setze_Schriftgroesse(8); // "Schriftgroesse2" at scale 1,0
         fenster.Ansicht()->zeichnen_auf(tage);
         QVERIFY(tage.finde("Mo,"));
         QVERIFY(!tage.finde("Mittelwert"));
+        // The screen font is larger than the printer's: the sheet grows so
+        // that the last day of the month stays on it.
+        const std::string letzter = std::to_string(Tage_im_Monat(p.lauf.Monat, p.lauf.Jahr)) + "." +
+                                    std::to_string(p.lauf.Monat);
+        QVERIFY(tage.finde(letzter));
+        QVERIFY(tage.finde(letzter)->y > -fenster.Ansicht()->Papierhoehe_mm() * 10);
 
         // "Alle" asks first; "Nein" prints nothing and keeps the page.
         p.a.dialoge.texte.clear();

@@ -28,6 +28,8 @@ namespace tavona::monat {
 namespace {
 constexpr const char* kFormname = "Fo_MoPrt";
 
+using Seitenwahl = std::optional<std::string> (Monatsseiten::*)();
+
 QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -64,13 +66,16 @@ TFo_MoPrt::TFo_MoPrt(Monatsbericht_Kontext kontext, QWidget* eltern)
     ansicht_->setze_Zeichnen([this](bericht::Leinwand& l) { zeichnen(l); });
 
     connect(gruppe_, &QComboBox::activated, this, &TFo_MoPrt::Gruppe_waehlen);
-    connect(vorherige_, &QPushButton::clicked, this,
-            [this] { Seitenschritt(seiten_->vorherige()); });
-    connect(naechste_, &QPushButton::clicked, this, [this] { Seitenschritt(seiten_->naechste()); });
-    connect(statistik_, &QPushButton::clicked, this,
-            [this] { Seitenschritt(seiten_->nur_Statistik()); });
-    connect(einzelwerte_, &QPushButton::clicked, this,
-            [this] { Seitenschritt(seiten_->nur_Tageswerte()); });
+    const auto blaettern = [this](QPushButton* knopf, Seitenwahl wahl) {
+        connect(knopf, &QPushButton::clicked, this, [this, wahl] {
+            if (seiten_)
+                Seitenschritt(((*seiten_).*wahl)());
+        });
+    };
+    blaettern(vorherige_, &Monatsseiten::vorherige);
+    blaettern(naechste_, &Monatsseiten::naechste);
+    blaettern(statistik_, &Monatsseiten::nur_Statistik);
+    blaettern(einzelwerte_, &Monatsseiten::nur_Tageswerte);
     connect(ansicht_knopf_, &QPushButton::clicked, this, &TFo_MoPrt::anzeigen);
     connect(drucken_, &QPushButton::clicked, this, [this] { Drucken(); });
     connect(alles_drucken_, &QPushButton::clicked, this, [this] { Alles_drucken(); });
@@ -116,7 +121,12 @@ void TFo_MoPrt::auswerten() {
                                            mu.tavona_ini, k_.auswertung.anlage, k_.lauf, m_,
                                            seiten_->Q() + 1));
     uebersicht_->weiss = k_.weiss;
-    uebersicht_->Fehler = [this](const std::string& t) { melden(t); };
+    // The overview is drawn on every repaint: its failure is told once.
+    uebersicht_->Fehler = [this](const std::string& t) {
+        if (!fehler_gemeldet_)
+            melden(t);
+        fehler_gemeldet_ = true;
+    };
     Auswahl_fuellen();
     anzeigen();
 }
@@ -152,8 +162,6 @@ void TFo_MoPrt::Gruppe_waehlen(int eintrag) {
 }
 
 void TFo_MoPrt::Seitenschritt(std::optional<std::string> meldung) {
-    if (!seiten_)
-        return;
     if (meldung)
         melden(*meldung);
     gruppe_->setCurrentIndex(gruppe_->findText(q(seiten_->Auswahltext())));

@@ -101,6 +101,7 @@ private:
     bool ausgewertet_ = false;
     bool overwrite_ = false;
     bool druckt_ = false;
+    bool fehler_gemeldet_ = false;
 
     QWidget* panel_ = nullptr;
     QComboBox* gruppe_ = nullptr;
