@@ -113,6 +113,7 @@ class Uebersichtszeichner {
 public:
     Uebersichtszeichner(bericht::Leinwand& l, const Uebersichtsinhalt& i, bool papier)
         : l_(l), i_(i), e_(i.auswertung.Ergebnis), papier_(papier), h_(l.Schriftgroesse() * 8),
+          schrift_(papier ? h_ : h_ * 5 / 8),
           oben_(papier ? -200 : -100),
           L_(papier ? i.layout.D_LinkerRand_1 : i.layout.T_LinkerRand_1),
           B_(papier ? i.layout.D_LinkerRand_2 : i.layout.T_LinkerRand_2),
@@ -124,7 +125,7 @@ public:
             l_.Flaeche(0, 0, int(l_.Papierbreite_mm() * 10), int(l_.Papierhoehe_mm() * 10),
                        Farbe_aus_rgb(255, 255, 255));
         text(1000, 0, "Monatsübersicht für " + Monatsname(i_.monat) + " " + std::to_string(i_.jahr),
-             false, kFett, h_ * 5 / 4);
+             false, kFett, schrift_ * 5 / 4);
         zeile_ = 2;
         if (papier_)
             Kopf();
@@ -146,7 +147,7 @@ private:
     }
     int y(int zeile) const { return oben_ - zeile * h_; }
     void text(int x, int zeile, const std::string& t, bool rechts, int stil, int hoehe = 0) {
-        bericht::DC_Textausgabe(l_, x, y(zeile), t, hoehe > 0 ? hoehe : h_, rechts, 0, stil);
+        bericht::DC_Textausgabe(l_, x, y(zeile), t, hoehe > 0 ? hoehe : schrift_, rechts, 0, stil);
     }
     // Label right-aligned at `x`, value left-aligned just after it.
     void Paar(int x, int zeile, const std::string& label, const std::string& wert) {
@@ -377,7 +378,10 @@ private:
     const Uebersichtsinhalt& i_;
     const Monatsergebnis& e_;
     bool papier_;
-    int h_, oben_, L_, B_, S_;
+    // Line height, and the text height: on paper the text fills its line; on
+    // screen the columns of the layout keys hold the labels only with a
+    // smaller text, the screen font size being larger than the printer's.
+    int h_, schrift_, oben_, L_, B_, S_;
     bool tw_, geschaetzt_;
     int zeile_ = 2;
 };

@@ -65,7 +65,7 @@ void Monatsbericht(Limits& l) {
     l.setze(RG14, 1);
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 61})
         l.setze(CB(n), CB(n).vorgabe);
-    l.setze(Textzusatz(1), "Demo-Anlage: alle Tageswerte sind erzeugt.");
+    l.setze(Textzusatz(1), "Demo-Anlage, Werte erzeugt");
     l.setze(Fremdwassertage, 0);
     l.setze(Fremdwasserberechnung_1, true);
 }

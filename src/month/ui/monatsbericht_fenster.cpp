@@ -245,8 +245,9 @@ bool TFo_MoPrt::Seiten_drucken(const std::vector<Druckseite>& seiten, int von,
         const Monatsdetails_Inhalt details = Details();
         const auto fehler = [this](const std::string& t) { melden(t); };
         auto& ini = k_.auswertung.monat.tavona_ini;
-        const bericht::Seitenauftrag auftrag{ini.lies(tavona_ini::Schriftart), format_.Druckgroesse,
-                                             muster};
+        const bericht::Seitenauftrag auftrag{
+            ini.lies(tavona_ini::Schriftart), format_.Druckgroesse, muster,
+            [&](int n) { return seiten[std::size_t(n - 1)].Status; }};
         gedruckt = bericht::Seitenweise_drucken(
             ini, auftrag,
             [&](bericht::Leinwand& l, int n) {

@@ -26,7 +26,8 @@ int Seitenweise_drucken(Einstellungsdatei& tavona_ini, const Seitenauftrag& auft
     int gedruckt = 0;
     bool weiter = true;
     for (int n = 1; weiter; ++n) {
-        status.setze_Text(QStringLiteral("Seite %1 wird gedruckt.").arg(n));
+        status.setze_Text(auftrag.Status ? QString::fromStdString(auftrag.Status(n))
+                                         : QStringLiteral("Seite %1 wird gedruckt.").arg(n));
         status.show();
         QElapsedTimer uhr;
         uhr.start();

@@ -23,6 +23,8 @@ struct Seitenauftrag {
     // Empty: the current printer. Otherwise a PDF file per page, "%1" standing
     // for the page number.
     QString Dateimuster;
+    // The status text of page n; empty: "Seite n wird gedruckt.".
+    std::function<std::string(int)> Status = {};
 };
 
 // Draws page 1, 2, ... with `seite`, which returns false after the last page.
