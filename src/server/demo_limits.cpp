@@ -138,9 +138,10 @@ std::string Limits_Musterstadt(const Demokatalog& katalog) {
     l.setze(Pumpstation, false);
     l.setze(Ablaufwerte, true);
     l.setze(Ausbaugroesse, kAusbaugroesse);
-    l.setze(Nachtzufluss, 18);
+    // Inhabitants and industry at night; the rest of the night minimum is extraneous water.
+    l.setze(Nachtzufluss, 5);
     Monatsbericht(l);
-    l.setze(Geschaetzte_Werte(1), 18);
+    l.setze(Geschaetzte_Werte(1), 5);
     Jahresbericht(l);
     Rollen_Musterstadt(l);
     l.setze(Alias(Wetter), Wetteralias());

@@ -121,6 +121,8 @@ private slots:
         }
         // The year run writes no text summary.
         QCOMPARE(f.Textbereich()->toPlainText(), QString());
+        if (qEnvironmentVariableIsSet("TAVONA_FENSTER_AUSGABE"))
+            f.grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE"));
 
         // A second workstation finds the twelve results on the server.
         test::Demoarbeitsplatz b(server->port());
