@@ -6,7 +6,6 @@
 #include "report/qt/qt_leinwand.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -59,12 +58,3 @@ void BM_Bericht_10_Seiten_als_PDF(benchmark::State& state) {
 BENCHMARK(BM_Bericht_10_Seiten_als_PDF)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,6 +6,7 @@
 #include "cli/befehle.h"
 #include "cli/befehlszeile.h"
 #include "cli/monatslauf.h"
+#include "cli/pdf_datei.h"
 #include "core/kalender.h"
 #include "core/tavona_ini.h"
 #include "month/berichtsliste.h"
@@ -21,7 +22,6 @@
 #include "report/qt/vorlagendatei.h"
 
 #include <filesystem>
-#include <system_error>
 #include <variant>
 
 namespace tavona::cli {
@@ -102,21 +102,6 @@ Schreiber Einzelwerte(Arbeitsplatz& platz, const Monatslauf& l) {
     };
 }
 
-// Written beside the target and renamed: the file appears only complete.
-void Schreiben(const std::filesystem::path& ziel, const Schreiber& schreiben) {
-    auto teil = ziel;
-    teil += ".teil";
-    const bool geschrieben = schreiben(QString::fromStdString(teil.string()));
-    std::error_code ec;
-    if (geschrieben)
-        std::filesystem::rename(teil, ziel, ec);
-    if (!geschrieben || ec) {
-        std::filesystem::remove(teil, ec);
-        throw Befehlsfehler("Datei  > " + ziel.string() + " <  kann nicht geschrieben werden !");
-    }
-    ausgeben("Datei  > " + ziel.string() + " < wurde geschrieben.");
-}
-
 } // namespace
 
 int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args) {
@@ -128,9 +113,9 @@ int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args) {
     if (form != "einzelwerte" && form != "kurz" && form != "tabellarisch")
         throw Aufruffehler("--form muss einzelwerte, tabellarisch oder kurz sein: " + form);
     const Monatslauf l(platz, o);
-    Schreiben(ziel, form == "kurz"           ? Kurzbericht(platz, l)
-                    : form == "tabellarisch" ? Tabellenbericht(platz, l)
-                                             : Einzelwerte(platz, l));
+    Pdf_schreiben(ziel, form == "kurz"           ? Kurzbericht(platz, l)
+                        : form == "tabellarisch" ? Tabellenbericht(platz, l)
+                                                 : Einzelwerte(platz, l));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "cli/befehle.h"
 #include "cli/befehlszeile.h"
+#include "cli/pdf_datei.h"
 #include "core/kalender.h"
 #include "core/tavona_ini.h"
 #include "core/zahlen.h"
@@ -10,8 +11,6 @@
 #include "report/protokolltag.h"
 #include "report/qt/drucker.h"
 #include "report/qt/tagesprotokoll_pdf.h"
-
-#include <system_error>
 
 namespace tavona::cli {
 namespace {
@@ -63,21 +62,11 @@ int Tagesprotokoll(Arbeitsplatz& platz, const std::vector<std::string>& args) {
         [&](const std::string& s) { platz.protokoll.Meldung(s); },
         [&](const std::string& s) { platz.dialoge.meldung(s); }};
 
-    // Written beside the target and renamed: the file appears only complete.
-    auto teil = ziel;
-    teil += ".teil";
     const auto papier = Papier(platz);
-    const bool geschrieben =
-        bericht::Tagesprotokoll_pdf(QString::fromStdString(teil.string()), inhalt,
-                                    Druckformat(platz), papier.breite_mm, papier.hoehe_mm);
-    std::error_code ec;
-    if (geschrieben)
-        std::filesystem::rename(teil, ziel, ec);
-    if (!geschrieben || ec) {
-        std::filesystem::remove(teil, ec);
-        throw Befehlsfehler("Datei  > " + ziel.string() + " <  kann nicht geschrieben werden !");
-    }
-    platz.dialoge.meldung("Datei  > " + ziel.string() + " < wurde geschrieben.");
+    Pdf_schreiben(ziel, [&](const QString& datei) {
+        return bericht::Tagesprotokoll_pdf(datei, inhalt, Druckformat(platz), papier.breite_mm,
+                                           papier.hoehe_mm);
+    });
     return 0;
 }
 
