@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 using namespace tavona;
 using namespace tavona::monat;
@@ -171,6 +172,19 @@ private slots:
             QCOMPARE(Seitenzahl_pdf(datei), 1);
         }
         QVERIFY(!QFile::exists(muster.arg(Q + 2)));
+        fenster.close();
+    }
+
+    // An unreadable screen scale is told and counts 1,0.
+    void falscheSkalierungWirdGemeldet() {
+        Platz p(server->port());
+        QVERIFY(p.vorbereiten());
+        p.a.tavona_ini.schreibe("Monatsbericht", "Skalierung", "abc");
+        TFo_MoPrt fenster({p.au, p.lauf, p.a.server_ini, false});
+        fenster.show();
+        const auto& texte = p.a.dialoge.texte;
+        QVERIFY(std::find(texte.begin(), texte.end(), "Skalierung falsch !") != texte.end());
+        QCOMPARE(fenster.CB_Gruppe()->currentText(), QStringLiteral("Übersicht"));
         fenster.close();
     }
 

@@ -101,7 +101,10 @@ void TFo_MoPrt::einstellen() {
     auto& mu = k_.auswertung.monat;
     Formposition_lesen(*this, kFormname, mu.tavona_ini);
     format_ = bericht::Berichtsformat_lesen(mu.tavona_ini, bericht::Berichtsart::Monatsbericht);
-    skalierung_ = bericht::Skalierung_lesen(format_.Skalierung).value_or(1.0);
+    const auto skalierung = bericht::Skalierung_lesen(format_.Skalierung);
+    if (!skalierung)
+        mu.dialoge.meldung("Skalierung falsch !");
+    skalierung_ = skalierung.value_or(1.0);
     const auto& anlage = k_.auswertung.anlage;
     liste_ = Berichtsliste_bauen(anlage.katalog, k_.auswertung.limits_ini, mu.protokoll);
     alias_ = Aliaslisten_lesen(anlage.katalog, liste_, k_.auswertung.limits_ini);
