@@ -108,6 +108,8 @@ private slots:
         // Forward through every page and round to the first.
         for (int k = 1; k <= P; ++k) {
             fenster.Bt_Naechste()->click();
+            if (k == 1 && qEnvironmentVariableIsSet("TAVONA_FENSTER_AUSGABE"))
+                fenster.grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE"));
             QCOMPARE(fenster.CB_Gruppe()->currentText(), QString::number(k));
         }
         fenster.Bt_Naechste()->click();
