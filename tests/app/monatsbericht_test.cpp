@@ -140,6 +140,34 @@ private slots:
         QCOMPARE(e->TW_Tage, j["tage"].toObject()["trockenwetter"].toInt());
         QCOMPARE(e->Einwohnerwerte, j["einwohnerwerte"].toDouble());
     }
+
+    // Viewing a report without storing it leaves the plant's LIMITS.INI
+    // as it was, so nothing goes back to the server on the next plant switch.
+    void Ansehen_schreibt_LIMITS_INI_nicht() {
+        const auto limits = platz->ordner / "LIMITS.INI";
+        const std::string vorher = test::datei_lesen(limits);
+        QVERIFY(!vorher.empty());
+        bool gezeigt = false;
+        test::wenn_offen<monat::TFo_Monatsbericht_einstellen>(
+            [&](monat::TFo_Monatsbericht_einstellen& d) {
+                d.CB_Jahr()->setCurrentIndex(d.CB_Jahr()->findText(QString::number(jahr)));
+                d.LB_Monat()->setCurrentRow(monat - 1);
+                if (d.CB_Speichern()->isChecked())
+                    d.CB_Speichern()->click();
+                d.Bt_Erstellen()->click();
+            });
+        test::wenn_offen<monat::TFo_MoPrt>([&](monat::TFo_MoPrt& f) {
+            gezeigt = true;
+            f.Bt_Naechste()->click();
+            f.Bt_Statistik()->click();
+            f.reject();
+        });
+        platz->dialoge.antworten = {true, true, true, true};
+        Auswahleintrag(fenster().Bt_Berichte(), QStringLiteral("Monatsbericht mit Einzelwerten"))
+            ->trigger();
+        QVERIFY(gezeigt);
+        QCOMPARE(test::datei_lesen(limits), vorher);
+    }
 };
 
 QTEST_MAIN(MonatsberichtTest)
