@@ -51,28 +51,34 @@ monat::Berichtslauf Berichtslauf(Arbeitsplatz& platz, int monat, int jahr) {
     return lauf;
 }
 
-// Loads the plant and, to store, logs on; then checks the month and fetches it.
-int Vorbereiten(Arbeitsplatz& platz, const Optionen& o, monat::Monatsumgebung& mu) {
-    const int anlage = Zahl(o, "--anlage", 1, 20);
-    const int monat = Zahl(o, "--monat", 1, 12);
-    const int jahr = Zahl(o, "--jahr", 1901, 9999);
-    const bool speichern = o.schalter("--speichern");
-    if (speichern && (!o.wert("--benutzer") || !o.wert("--passwort")))
-        throw Aufruffehler("Zu --speichern gehören --benutzer und --passwort.");
+struct Monatsangaben {
+    int anlage = 0, monat = 0, jahr = 0;
+    bool speichern = false;
+};
 
-    platz.Anlage_laden(anlage);
-    if (speichern) {
+Monatsangaben Angaben_lesen(const Optionen& o) {
+    const Monatsangaben a{Zahl(o, "--anlage", 1, 20), Zahl(o, "--monat", 1, 12),
+                          Zahl(o, "--jahr", 1901, 9999), o.schalter("--speichern")};
+    if (a.speichern && (!o.wert("--benutzer") || !o.wert("--passwort")))
+        throw Aufruffehler("Zu --speichern gehören --benutzer und --passwort.");
+    return a;
+}
+
+// Loads the plant and, to store, logs on; then checks the month and fetches it.
+void Vorbereiten(Arbeitsplatz& platz, const Optionen& o, const Monatsangaben& a,
+                 monat::Monatsumgebung& mu) {
+    platz.Anlage_laden(a.anlage);
+    if (a.speichern) {
         if (platz.anlage.anlage.Pumpstation)
             throw Befehlsfehler("Eine Pumpstation hat kein Monatsergebnis zum Speichern.");
         platz.Anmelden(o.pflicht("--benutzer"), o.pflicht("--passwort"));
         platz.Recht_verlangen(Recht::Monatsprotokoll_speichern);
     }
-    Monat_pruefen(platz, anlage, monat, jahr);
-    if (monat::Monatsdatei_holen(mu, monat, jahr) != 0)
+    Monat_pruefen(platz, a.anlage, a.monat, a.jahr);
+    if (monat::Monatsdatei_holen(mu, a.monat, a.jahr) != 0)
         throw Befehlsfehler("Monatsdaten konnten nicht gelesen werden !");
     monat::Monat_Opt_holen(mu);
-    monat::Monatsergebnisse_holen(mu, monat, jahr, ausgeben);
-    return anlage;
+    monat::Monatsergebnisse_holen(mu, a.monat, a.jahr, ausgeben);
 }
 
 } // namespace
@@ -81,9 +87,10 @@ Monatslauf::Monatslauf(Arbeitsplatz& platz, const Optionen& o)
     : mu{platz.sitzung,   platz.verbindung, platz.dialoge,
          platz.protokoll, platz.tavona_ini, platz.uhr},
       u{mu, platz.limits_ini, platz.anlage, nullptr, true, ausgeben} {
-    Anlage = Vorbereiten(platz, o, mu);
-    const int monat = Zahl(o, "--monat", 1, 12);
-    const int jahr = Zahl(o, "--jahr", 1901, 9999);
+    const Monatsangaben a = Angaben_lesen(o);
+    Anlage = a.anlage;
+    Vorbereiten(platz, o, a, mu);
+    const int monat = a.monat, jahr = a.jahr;
     lauf = Berichtslauf(platz, monat, jahr);
     m = monat::Monatsbericht_auswerten(u, lauf);
     if (m.Fehler)
@@ -92,7 +99,7 @@ Monatslauf::Monatslauf(Arbeitsplatz& platz, const Optionen& o)
     if (m.gelesene_Tage != Tage_im_Monat(monat, jahr))
         throw Befehlsfehler("Die Monatsdaten " + Monat_Jahr(monat, jahr) +
                             " sind nicht vollständig.");
-    if (!o.schalter("--speichern"))
+    if (!a.speichern)
         return;
     if (const auto fehler = monat::Monatsbericht_speichern(u, lauf, m))
         throw Befehlsfehler(*fehler);
