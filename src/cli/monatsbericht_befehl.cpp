@@ -37,8 +37,7 @@ struct Variablen {
 
 Variablen Variablen_holen(Arbeitsplatz& platz, const Monatslauf& l) {
     Variablen v{monat::Variablenliste_holen(platz.verbindung, platz.sitzung, platz.server_ini), {}};
-    v.werte = v.liste.Variablen;
-    monat::Interne_Variablen_fuellen(v.werte, l.m, platz.anlage.rollen);
+    v.werte = monat::Monatswerte(v.liste, l.m, platz.anlage.rollen);
     return v;
 }
 

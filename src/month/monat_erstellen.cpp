@@ -48,8 +48,7 @@ void speichern(Monatserstellung& e, Auswertungsumgebung& u, const Berichtslauf& 
 
 void Ergebnis_eintragen(Monatserstellung& e, Erstellter_Monat& m, int monat, bool alle_monate) {
     const char trenner = e.auswertung.monat.sitzung.Dezimaltrenner;
-    m.werte = e.variablen.Variablen;
-    Interne_Variablen_fuellen(m.werte, m.auswertung, e.auswertung.anlage.rollen);
+    m.werte = Monatswerte(e.variablen, m.auswertung, e.auswertung.anlage.rollen);
     Monatstabelle_eintragen(e.tabelle, e.variablen, m.werte, monat, trenner);
     if (!alle_monate) {
         const auto zeilen = Monatstext_Zeilen(e.variablen, m.werte, trenner);

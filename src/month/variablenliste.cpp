@@ -54,4 +54,11 @@ Variablenliste Variablenliste_lesen(const std::filesystem::path& datei) {
     return liste;
 }
 
+InterneVariablen Monatswerte(const Variablenliste& liste, const Monatsauswertung& m,
+                             const katalog::Indexrollen& rollen) {
+    InterneVariablen werte = liste.Variablen;
+    Interne_Variablen_fuellen(werte, m, rollen);
+    return werte;
+}
+
 } // namespace tavona::monat

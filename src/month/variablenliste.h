@@ -23,4 +23,9 @@ struct Variablenliste {
 // variable has no name.
 Variablenliste Variablenliste_lesen(const std::filesystem::path& datei);
 
+// The month's internal variables: names, units and decimals of the list with
+// the values the evaluation owns.
+InterneVariablen Monatswerte(const Variablenliste& liste, const Monatsauswertung& m,
+                             const katalog::Indexrollen& rollen);
+
 } // namespace tavona::monat
