@@ -24,12 +24,10 @@
 #include <QtTest>
 
 using namespace tavona;
+using test::Eintrag;
+using test::Menue;
 
 namespace {
-
-QMenu* Menue(QPushButton* knopf, const char* name) {
-    return knopf->findChild<QMenu*>(QString::fromLatin1(name));
-}
 
 // The captions of the entries that can be chosen.
 QStringList waehlbar(QMenu* menue) {
@@ -38,13 +36,6 @@ QStringList waehlbar(QMenu* menue) {
         if (a->isEnabled() && !a->isSeparator())
             texte << a->text();
     return texte;
-}
-
-QAction* Eintrag(QMenu* menue, const QString& text) {
-    for (QAction* a : menue->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
 }
 
 // Some values of the day, as the drawn protocol writes them (1 decimal) and
@@ -78,10 +69,7 @@ private slots:
         server =
             std::make_unique<test::Serverprozess>(daten.pfad(), std::vector<std::string>{"--demo"});
         platz = std::make_unique<test::Arbeitsplatz>(server->port());
-        platz->starten();
-        QVERIFY(fenster().FormCreate());
-        fenster().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+        QVERIFY(platz->oeffnen());
     }
 
     void nur_Gebautes_ist_waehlbar() {

@@ -12,7 +12,9 @@
 #include "gemeinsam/temp_verzeichnis.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <memory>
 
@@ -32,6 +34,17 @@ inline void anmelden_als(const char* benutzer, const char* kennwort) {
     });
 }
 
+// The menu of a button (by object name) and an entry of a menu (by caption).
+inline QMenu* Menue(QPushButton* knopf, const char* name) {
+    return knopf->findChild<QMenu*>(QString::fromLatin1(name));
+}
+inline QAction* Eintrag(QMenu* menue, const QString& text) {
+    for (QAction* a : menue->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
 struct Arbeitsplatz {
     explicit Arbeitsplatz(std::uint16_t port, bool schon_verbunden = true) {
         Einstellungsdatei ini(ordner / "TAVONA.INI");
@@ -47,6 +60,15 @@ struct Arbeitsplatz {
         anwendung = std::make_unique<app::Anwendung>(ordner.pfad(), dialoge);
         meldungen = std::make_unique<TFo_Meldungen>(anwendung->protokoll);
         fenster = std::make_unique<app::TForm1>(*anwendung, *meldungen);
+    }
+    // Starts and shows the main window as the program's start does; false
+    // when the start-up failed or the window did not show.
+    bool oeffnen() {
+        starten();
+        if (!fenster->FormCreate())
+            return false;
+        fenster->show();
+        return QTest::qWaitForWindowExposed(fenster.get());
     }
 
     TempVerzeichnis ordner;

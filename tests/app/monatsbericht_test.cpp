@@ -23,7 +23,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -32,14 +31,6 @@
 using namespace tavona;
 
 namespace {
-
-QAction* Auswahleintrag(QPushButton* knopf, const QString& text) {
-    const auto* wahl = knopf->findChild<QMenu*>(QStringLiteral("Berichtsauswahl"));
-    for (QAction* a : wahl->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
-}
 
 std::string Zahl(const QJsonValue& wert, int dezimalen) {
     return Zahl_formatieren(wert.toDouble(), dezimalen, ',');
@@ -78,10 +69,7 @@ private slots:
         server =
             std::make_unique<test::Serverprozess>(daten.pfad(), std::vector<std::string>{"--demo"});
         platz = std::make_unique<test::Arbeitsplatz>(server->port());
-        platz->starten();
-        QVERIFY(fenster().FormCreate());
-        fenster().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+        QVERIFY(platz->oeffnen());
     }
 
     void Bericht_aus_der_Auswahl_wird_gespeichert() {
@@ -116,7 +104,8 @@ private slots:
                 f.grab().save(qEnvironmentVariable("TAVONA_MOPRT_AUSGABE"));
             f.reject();
         });
-        Auswahleintrag(fenster().Bt_Berichte(), QStringLiteral("Monatsbericht mit Einzelwerten"))
+        test::Eintrag(test::Menue(fenster().Bt_Berichte(), "Berichtsauswahl"),
+                      QStringLiteral("Monatsbericht mit Einzelwerten"))
             ->trigger();
         QVERIFY(gezeigt);
         qInfo("Vom Erstellen bis zur gezeichneten Übersicht: %lld ms", bis_zur_Uebersicht);
@@ -163,7 +152,8 @@ private slots:
             f.reject();
         });
         platz->dialoge.antworten = {true, true, true, true};
-        Auswahleintrag(fenster().Bt_Berichte(), QStringLiteral("Monatsbericht mit Einzelwerten"))
+        test::Eintrag(test::Menue(fenster().Bt_Berichte(), "Berichtsauswahl"),
+                      QStringLiteral("Monatsbericht mit Einzelwerten"))
             ->trigger();
         QVERIFY(gezeigt);
         QCOMPARE(test::datei_lesen(limits), vorher);

@@ -49,11 +49,7 @@ class TageseingabeTest : public QObject {
 
     std::unique_ptr<test::Arbeitsplatz> gestartet() {
         auto a = std::make_unique<test::Arbeitsplatz>(server->port());
-        a->starten();
-        if (!a->fenster->FormCreate())
-            return nullptr;
-        a->fenster->show();
-        return a;
+        return a->oeffnen() ? std::move(a) : nullptr;
     }
 
 private slots:
