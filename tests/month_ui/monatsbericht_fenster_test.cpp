@@ -3,13 +3,13 @@
 // the question before the whole report is printed, the details export, the
 // whole report as PDF file, and a stored report shown as overview only.
 
-#include "catalogue_ui/demo_arbeitsplatz.h"
 #include "core/kalender.h"
 #include "core/tavona_ini.h"
 #include "month/monatsbericht_vorbereiten.h"
 #include "month/monatsdetails_export.h"
 #include "month/monatsergebnis.h"
 #include "month/ui/monatsbericht_fenster.h"
+#include "month_ui/monatsplatz.h"
 #include "report/aufzeichnung.h"
 #include "report/ui/seitenansicht.h"
 
@@ -52,16 +52,12 @@ class MonatsberichtFensterTest : public QObject {
 
     // A workstation with plant 1 loaded and the month before the last data
     // month fetched as the main window does before the report window.
-    struct Platz {
-        test::Demoarbeitsplatz a;
-        Monatsumgebung mu{a.sitzung, a.verbindung, a.dialoge, a.protokoll, a.tavona_ini, a.uhr};
-        // Unattended: the extraneous-water questions are not asked.
-        Auswertungsumgebung au{mu, a.limits_ini, a.anlage, nullptr, true};
-        Berichtslauf lauf;
-
-        explicit Platz(std::uint16_t port) : a(port) {}
+    struct Platz : test::Monatsplatz {
+        using Monatsplatz::Monatsplatz;
 
         bool vorbereiten() {
+            // Unattended: the extraneous-water questions are not asked.
+            au.unbeaufsichtigt = true;
             if (a.laden() != katalog::Ladestatus::Erfolg)
                 return false;
             const Datum letzter = Datum_dekodieren(a.verbindung.daten().DataInfo.MaxDatum);

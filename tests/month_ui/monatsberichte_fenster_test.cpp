@@ -1,7 +1,6 @@
 // `TFo_Monatsberichte` against the real data server with its demo plant:
 // the whole year of the table report, and the short report in the preview.
 
-#include "catalogue_ui/demo_arbeitsplatz.h"
 #include "core/kalender.h"
 #include "core/tavona_ini.h"
 #include "core/zahlen.h"
@@ -12,6 +11,7 @@
 #include "month/monatsdetails_export.h"
 #include "month/monatsergebnis.h"
 #include "month/ui/monatsberichte_fenster.h"
+#include "month_ui/monatsplatz.h"
 #include "report/ui/vorlagen_designer.h"
 #include "report/ui/vorschau_fenster.h"
 
@@ -71,14 +71,10 @@ private slots:
     }
 
     void alleMonateEinesJahresOhneRueckfrage() {
-        test::Demoarbeitsplatz a(server->port());
-        QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
-        Monatsumgebung mu{a.sitzung, a.verbindung, a.dialoge, a.protokoll, a.tavona_ini, a.uhr};
-        Auswertungsumgebung u{mu, a.limits_ini, a.anlage};
-        const int jahr = Letztes_volles_Jahr(a.uhr);
-        Berichtslauf lauf;
-        lauf.Jahr = jahr;
-        lauf.Monat = 3;
+        test::Monatsplatz p(server->port());
+        const int jahr = Letztes_volles_Jahr(p.a.uhr);
+        QVERIFY(p.laden(3, jahr));
+        auto& [a, mu, u, lauf] = p;
         const std::string export_ordner = (a.ordner / "export").string() + "/";
         a.tavona_ini.schreibe(tavona_ini::Exportverzeichnis(), export_ordner);
         int rechte = 0;
@@ -136,14 +132,10 @@ private slots:
     }
 
     void kurzLegtFrachtenInDieVorschau() {
-        test::Demoarbeitsplatz a(server->port());
-        QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
-        Monatsumgebung mu{a.sitzung, a.verbindung, a.dialoge, a.protokoll, a.tavona_ini, a.uhr};
-        Auswertungsumgebung u{mu, a.limits_ini, a.anlage};
-        const int jahr = Letztes_volles_Jahr(a.uhr);
-        Berichtslauf lauf;
-        lauf.Jahr = jahr;
-        lauf.Monat = 6;
+        test::Monatsplatz p(server->port());
+        const int jahr = Letztes_volles_Jahr(p.a.uhr);
+        QVERIFY(p.laden(6, jahr));
+        auto& [a, mu, u, lauf] = p;
         QVERIFY(Monatsbericht_vorbereiten(mu, 6, jahr));
         // Keep the extraneous-water share, do not store.
         a.dialoge.antworten = {true, false};
@@ -196,14 +188,10 @@ private slots:
     }
 
     void kurzImDesigner() {
-        test::Demoarbeitsplatz a(server->port());
-        QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
-        Monatsumgebung mu{a.sitzung, a.verbindung, a.dialoge, a.protokoll, a.tavona_ini, a.uhr};
-        Auswertungsumgebung u{mu, a.limits_ini, a.anlage};
-        const int jahr = Letztes_volles_Jahr(a.uhr);
-        Berichtslauf lauf;
-        lauf.Jahr = jahr;
-        lauf.Monat = 2;
+        test::Monatsplatz p(server->port());
+        const int jahr = Letztes_volles_Jahr(p.a.uhr);
+        QVERIFY(p.laden(2, jahr));
+        auto& [a, mu, u, lauf] = p;
         lauf.Designer = true;
         a.tavona_ini.schreibe(tavona_ini::LL_Designer, true);
         QVERIFY(Monatsbericht_vorbereiten(mu, 2, jahr));
