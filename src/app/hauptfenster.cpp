@@ -10,18 +10,23 @@
 #include "core/ui/formposition.h"
 #include "core/ui/meldungen_fenster.h"
 #include "core/ui/passwort_dialog.h"
+#include "diary/datumsfenster.h"
 #include "diary/ui/messwerte_seite.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -76,6 +81,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::oberflaeche_bauen() {
     auto* zentrum = new QWidget(this);
+    zentrum->setObjectName(QStringLiteral("Zentrum"));
     auto* reihe = new QHBoxLayout(zentrum);
     reihe->addWidget(linkes_Panel_bauen());
     auto* rechts = new QVBoxLayout;
@@ -95,7 +101,12 @@ void TForm1::oberflaeche_bauen() {
     });
     rechts->addWidget(notebook_);
     reihe->addLayout(rechts, 1);
-    setCentralWidget(zentrum);
+    // "Laufleisten": on a screen too small for the window its content scrolls.
+    laufleisten_ = new QScrollArea(this);
+    laufleisten_->setFrameShape(QFrame::NoFrame);
+    laufleisten_->setWidgetResizable(true);
+    laufleisten_->setWidget(zentrum);
+    setCentralWidget(laufleisten_);
     resize(1024, 720);
 }
 
@@ -128,9 +139,11 @@ QWidget* TForm1::linkes_Panel_bauen() {
     spalte->addLayout(datum);
     connect(zurueck, &QPushButton::clicked, this, [this] { messwerte_->Vorheriger_Tag(); });
     connect(vor, &QPushButton::clicked, this, [this] { messwerte_->Naechster_Tag(); });
-    connect(kalender_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        messwerte_->Tag_waehlen(Datum_kodieren(d.year(), d.month(), d.day()));
-    });
+    // A typed date counts on Enter (or when the field is left), a picked one at once.
+    connect(kalender_, &QDateEdit::editingFinished, this,
+            [this] { Datum_eingegeben(kalender_->date()); });
+    connect(kalender_->calendarWidget(), &QCalendarWidget::clicked, this,
+            &TForm1::Datum_eingegeben);
 
     auto* modus = new QPushButton(QStringLiteral("Modus"), panel);
     modus->setMinimumHeight(48);
@@ -150,8 +163,26 @@ QWidget* TForm1::linkes_Panel_bauen() {
     connect(ende, &QPushButton::clicked, this, &QWidget::close);
     spalte->addWidget(ende);
     spalte->addStretch();
+    spalte->addWidget(BarNet_bauen(panel));
     panel->setFixedWidth(230);
     return panel;
+}
+
+// The activity bar: the seconds waited for the server's reply, up to the time-out.
+QProgressBar* TForm1::BarNet_bauen(QWidget* panel) {
+    barNet_ = new QProgressBar(panel);
+    barNet_->setObjectName(QStringLiteral("BarNet"));
+    barNet_->setToolTip(QStringLiteral("Aktivität"));
+    barNet_->setTextVisible(false);
+    barNet_->setMaximumHeight(10);
+    barNet_->setRange(0, int(a_.tavona_ini.lies(tavona_ini::TimeOut)));
+    barNet_->setValue(0);
+    connect(verbindung_.get(), &net::ServerVerbindung::Wartezeit, barNet_,
+            [this](int sekunden, int timeout) {
+                barNet_->setMaximum(std::max(1, timeout));
+                barNet_->setValue(std::min(sekunden, barNet_->maximum()));
+            });
+    return barNet_;
 }
 
 QWidget* TForm1::obere_Leiste_bauen() {
@@ -172,9 +203,17 @@ QWidget* TForm1::obere_Leiste_bauen() {
     return leiste;
 }
 
+void TForm1::Laufleisten_zeigen(bool an) {
+    const auto art = an ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    laufleisten_->setHorizontalScrollBarPolicy(art);
+    laufleisten_->setVerticalScrollBarPolicy(art);
+}
+
 void TForm1::farben_anwenden() {
     const QColor system = QApplication::palette().color(QPalette::Window);
-    hintergrund(this, farbe(a_.tavona_ini.lies(tavona_ini::Farbe), system));
+    const QColor formular = farbe(a_.tavona_ini.lies(tavona_ini::Farbe), system);
+    hintergrund(this, formular);
+    hintergrund(laufleisten_->widget(), formular);
     hintergrund(findChild<QWidget*>(QStringLiteral("Panel4")),
                 farbe(a_.tavona_ini.lies(tavona_ini::FarbeP4), system));
     hintergrund(findChild<QWidget*>(QStringLiteral("Panel2")),
@@ -190,7 +229,7 @@ void TForm1::farben_anwenden() {
 }
 
 bool TForm1::Aktualisiere_DATA() {
-    return verbindung_->ServerBefehl("DI", a_.sitzung.Anlagenkennung, a_.sitzung.aktuelles_Datum);
+    return tagebuch::Aktualisiere_DATA(*verbindung_, a_.sitzung, a_.dialoge, a_.protokoll);
 }
 
 void TForm1::Tag_im_Fenster_halten() {
@@ -199,6 +238,24 @@ void TForm1::Tag_im_Fenster_halten() {
     if (fenster.Satzzahl > 0)
         datum = std::clamp(datum, fenster.MinDatum, fenster.MaxDatum);
     a_.sitzung.aktuelles_Datum = datum;
+}
+
+// A day outside the diary is told, and the field shows the shown day again.
+void TForm1::Datum_eingegeben(const QDate& d) {
+    const double tag = Datum_kodieren(d.year(), d.month(), d.day());
+    if (tag == std::floor(a_.sitzung.aktuelles_Datum))
+        return;
+    const auto& fenster = verbindung_->daten().DataInfo;
+    if (fenster.Satzzahl > 0 && (tag < fenster.MinDatum || tag > fenster.MaxDatum)) {
+        a_.dialoge.meldung("Der " + Datum_formatieren(tag) +
+                           " liegt außerhalb des Tagebuchs !\r\n" + "Es enthält die Tage vom " +
+                           Datum_formatieren(fenster.MinDatum) + " bis zum " +
+                           Datum_formatieren(fenster.MaxDatum) + ".");
+        const QSignalBlocker stumm(kalender_);
+        kalender_->setDate(qdatum(a_.sitzung.aktuelles_Datum));
+        return;
+    }
+    messwerte_->Tag_waehlen(tag);
 }
 
 void TForm1::Tag_anzeigen(double datum) {
@@ -273,10 +330,8 @@ void TForm1::Timer1Timer() {
     }
     if (n.Benutzer_geaendert)
         Rechte_laden();
-    if (n.Datumsfenster_geaendert) {
-        n.Datumsfenster_geaendert = false;
+    if (n.Datumsfenster_geaendert)
         Aktualisiere_DATA();
-    }
 }
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {

@@ -8,6 +8,7 @@
 #include "app/einzelinstanz.h"
 #include "catalogue/anlagenkatalog.h"
 #include "core/anmeldung.h"
+#include "core/netzwerk_einstellungen.h"
 #include "core/rechte.h"
 #include "month/einstellungen_berichtslauf.h"
 #include "net/client/server_verbindung.h"
@@ -19,8 +20,11 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
+class QDate;
 class QDateEdit;
 
 namespace tavona {
@@ -80,6 +84,7 @@ public:
     QLabel* Panel_Date() const;
     QLabel* Label_Klaerwerk() const { return labelKlaerwerk_; }
     QPushButton* Bt_Berichte() const { return berichte_; }
+    QProgressBar* BarNet() const { return barNet_; }
     katalog::Auswahl_Seite& Auswahl() const { return *auswahl_; }
     // 1.0, or screen width / 1024 on a screen smaller than 1024 x 768.
     double Bildschirmfaktor() const { return bildschirmfaktor_; }
@@ -92,7 +97,9 @@ private:
     void oberflaeche_bauen();
     QWidget* linkes_Panel_bauen();
     QWidget* obere_Leiste_bauen();
+    QProgressBar* BarNet_bauen(QWidget* panel);
     void farben_anwenden();
+    void Laufleisten_zeigen(bool an);
     void menue_bauen();
 
     bool abbrechen_wenn_gestoppt(const char* zeile);
@@ -104,7 +111,8 @@ private:
     void Starttag_zeigen();
     void Anlagen_eintragen();
     void FormShow();
-    void Exportverzeichnis_anlegen();
+    bool Exportverzeichnis_anlegen();
+    void Interne_Variablen_laden();
 
     bool FormCloseQuery();
     void FormClose();
@@ -115,6 +123,7 @@ private:
     bool Recht_anfordern(Recht recht);
     void Schnellstop_umschalten();
     void Tag_im_Fenster_halten();
+    void Datum_eingegeben(const QDate& datum);
     void Messwerte_bauen();
     void Modusknopf_bauen(QPushButton* knopf);
     void Berichteknopf_bauen(QPushButton* knopf);
@@ -128,6 +137,8 @@ private:
     // its number names the sub-plant.
     monat::Einstellungsbearbeitung Einstellungsbearbeitung_bauen();
     void Indizes_einstellen(katalog::Indexdialog art);
+    // The network settings with the search for a server program.
+    Netzwerkeinstellungen Netzwerkeinstellungen_bauen();
     void Info_zeigen();
     void Versionen_zeigen();
 
@@ -155,6 +166,8 @@ private:
     tagebuch::Messwerte_Seite* messwerte_ = nullptr;
     QDateEdit* kalender_ = nullptr;
     QPushButton* berichte_ = nullptr;
+    QProgressBar* barNet_ = nullptr;
+    QScrollArea* laufleisten_ = nullptr;
     Systemparameter_Seite* systemparameter_ = nullptr;
     katalog::Auswahl_Seite* auswahl_ = nullptr;
     Info_Fenster* info_ = nullptr;

@@ -1,5 +1,5 @@
-// The windows the main window opens for the catalogue (the index-role dialogs)
-// and for the program (info, news), and what they work with.
+// The windows the main window opens for the catalogue (the index-role dialogs),
+// the network settings and the program (info, news), and what they work with.
 
 #include "app/hauptfenster.h"
 
@@ -11,6 +11,7 @@
 #include "month/ui/einstellungen_bearbeiten.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 
 namespace tavona::app {
 
@@ -38,6 +39,21 @@ monat::Einstellungsbearbeitung TForm1::Einstellungsbearbeitung_bauen() {
             [this] { Limits_sichern(); },
             cbAnlage_->currentIndex() + 1,
             this};
+}
+
+Netzwerkeinstellungen TForm1::Netzwerkeinstellungen_bauen() {
+    auto suchen = [this](const std::string& ordner) -> std::optional<std::string> {
+        QFileDialog dialog(
+            this, QStringLiteral("TavonaServer suchen"), QString::fromStdString(ordner),
+            QStringLiteral("Ausführbare Dateien (tavona-server*);;Alle Dateien (*)"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.selectFile(QStringLiteral("tavona-server"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
+    };
+    return Netzwerkeinstellungen(a_.tavona_ini, a_.dialoge, a_.sitzung.initialisiert,
+                                 {a_.sitzung.Programmverzeichnis, suchen});
 }
 
 void TForm1::Indizes_einstellen(katalog::Indexdialog art) {

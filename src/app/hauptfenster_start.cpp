@@ -10,6 +10,9 @@
 #include "core/server_ini.h"
 #include "core/tavona_ini.h"
 #include "core/ui/formposition.h"
+#include "core/ui/programmschrift.h"
+#include "month/variablenliste_holen.h"
+#include "month/variablenliste_pruefen.h"
 #include "net/client/verbindungsaufbau.h"
 #include "report/qt/drucker.h"
 
@@ -60,6 +63,11 @@ bool TForm1::FormCreate() {
         schritte.Startserver = [&serverstart](int versuch) { serverstart.Startserver(versuch); };
         schritte.Rechte_senden = [this] { return Rechte_laden(); };
         schritte.Start_aufgeben = [this] { marke_.freigeben(); };
+        schritte.Netzwerkeinstellungen = [this] {
+            Netzwerkeinstellungen n = Netzwerkeinstellungen_bauen();
+            n.Server_Adresse();
+            n.Server_Port();
+        };
         net::ConnectToServer(*verbindung_, {a_.sitzung, a_.protokoll, a_.dialoge, a_.tavona_ini},
                              a_.uhr, schritte);
         if (abbrechen_wenn_gestoppt("TERMINATE "))
@@ -159,13 +167,28 @@ void TForm1::showEvent(QShowEvent* ereignis) {
 void TForm1::FormShow() {
     Formposition_lesen(*this, "Form1_v5", a_.tavona_ini);
     farben_anwenden();
+    setFont(Programmschrift(a_.tavona_ini, font()));
     Anlagen_eintragen();
     versionLabel_->setText(QString::fromUtf8(kVersion));
     if (!bericht::Drucker_einstellen(
             int(a_.tavona_ini.lies(tavona_ini::Drucker)),
             QString::fromStdString(a_.tavona_ini.lies(tavona_ini::Druckername))))
         a_.protokoll.InfoMeldung("Fehler ! FormShow_1");
-    Exportverzeichnis_anlegen();
+    if (!Exportverzeichnis_anlegen())
+        return;
+    Interne_Variablen_laden();
+}
+
+// The server's list of internal variables, fetched fresh; what is wrong with
+// it is told now, before a report relies on it.
+void TForm1::Interne_Variablen_laden() {
+    try {
+        const auto liste = monat::Variablenliste_holen(*verbindung_, a_.sitzung, a_.server_ini);
+        for (const auto& meldung : monat::Variablenliste_pruefen(liste))
+            a_.dialoge.meldung(meldung);
+    } catch (const std::exception&) {
+        a_.protokoll.InfoMeldung("Fehler ! FormShow_2");
+    }
 }
 
 void TForm1::Anlagen_eintragen() {
@@ -186,13 +209,15 @@ void TForm1::Anlagen_eintragen() {
     }
 }
 
-void TForm1::Exportverzeichnis_anlegen() {
+bool TForm1::Exportverzeichnis_anlegen() {
     const std::string ordner = a_.tavona_ini.lies(tavona_ini::Exportverzeichnis());
     if (QDir(QString::fromStdString(ordner)).exists())
-        return;
+        return true;
     a_.protokoll.InfoMeldung("Export-Verzeichnis " + ordner + " wird erstellt.");
-    if (!QDir().mkpath(QString::fromStdString(ordner)))
-        a_.dialoge.meldung("Export-Verzeichnis  > " + ordner + " <  kann nicht erstellt werden !");
+    if (QDir().mkpath(QString::fromStdString(ordner)))
+        return true;
+    a_.dialoge.meldung("Export-Verzeichnis  > " + ordner + " <  kann nicht erstellt werden !");
+    return false;
 }
 
 } // namespace tavona::app

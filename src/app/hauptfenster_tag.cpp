@@ -87,6 +87,7 @@ void TForm1::Messwerte_bauen() {
     });
     connect(messwerte_, &tagebuch::Messwerte_Seite::Bearbeitung_geaendert, this,
             &TForm1::Bearbeitung_sperrt);
+    anmeldung_.vor_Abmeldung = [this] { messwerte_->Bearbeitung_beenden(); };
 }
 
 // The button "Modus": a click opens the chooser, a right click the short menu.

@@ -8,6 +8,7 @@
 #include "catalogue/indexdialog.h"
 #include "catalogue/ui/auswahl_seite.h"
 #include "core/netzwerk_einstellungen.h"
+#include "core/online_daten.h"
 #include "core/tavona_ini.h"
 #include "core/ui/meldungen_fenster.h"
 #include "core/ui/passwort_dialog.h"
@@ -60,7 +61,10 @@ void TForm1::menue_bauen() {
     QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("Einstellungen"));
     QMenu* grund = untermenue(einstellungen, "Grundeinstellungen");
     QMenu* darstellung = untermenue(grund, "Darstellung");
-    eintrag(darstellung, "Laufleisten");
+    QAction* laufleisten = darstellung->addAction(QStringLiteral("Laufleisten"));
+    laufleisten->setCheckable(true);
+    laufleisten->setChecked(true);
+    connect(laufleisten, &QAction::toggled, this, &TForm1::Laufleisten_zeigen);
     eintrag(darstellung, "Grafikhintergrund weiß");
     QMenu* farbe = untermenue(grund, "Farbe");
     const std::pair<const char*, const FarbSchluessel*> farben[] = {
@@ -119,7 +123,7 @@ void TForm1::menue_bauen() {
     QMenu* netz = untermenue(einstellungen, "Netzwerk");
     auto netzwerk = [this](bool (Netzwerkeinstellungen::*frage)()) {
         return [this, frage] {
-            Netzwerkeinstellungen n(a_.tavona_ini, a_.dialoge, a_.sitzung.initialisiert);
+            Netzwerkeinstellungen n = Netzwerkeinstellungen_bauen();
             (n.*frage)();
         };
     };
@@ -173,8 +177,14 @@ void TForm1::menue_bauen() {
                                   this);
     });
     QMenu* extern_ = untermenue(aktionen, "Externer Datenabruf");
-    eintrag(extern_, "AQASYS-Daten anfordern");
-    eintrag(extern_, "Kanaldaten anfordern");
+    auto online = [this](Onlinequelle quelle) {
+        return [this, quelle] {
+            Online_Daten_anfordern(quelle, *verbindung_, a_.sitzung, rechte_, a_.dialoge,
+                                   [this] { Anmeldedialog(); });
+        };
+    };
+    eintrag(extern_, "AQASYS-Daten anfordern", online(Onlinequelle::AQASYS));
+    eintrag(extern_, "Kanaldaten anfordern", online(Onlinequelle::Kanal));
     QMenu* alt = untermenue(aktionen, "Alte Funktionen");
     eintrag(alt, "Percentil (Summenhäufigkeit)",
             meldung("Diese Funktion erreichen Sie über die Multi-Grafik.\r\nWählen Sie einen oder "

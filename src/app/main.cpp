@@ -6,6 +6,7 @@
 #include "core/dateien.h"
 #include "core/ui/meldungen_fenster.h"
 #include "core/ui/qt_dialoge.h"
+#include "core/ui/sprache.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication programm(argc, argv);
+    tavona::Deutsch_einrichten(programm);
     QApplication::setApplicationDisplayName(QStringLiteral("TAVONA-Betriebstagebuch Version 8"));
 
     QCommandLineParser optionen;

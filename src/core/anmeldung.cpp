@@ -71,12 +71,14 @@ Anmeldung::Anmeldung(Sitzung& sitzung, Server& server, const Rechtetabelle& rech
       uhr_(uhr) {}
 
 void Anmeldung::abgemeldet() {
+    vor_Abmeldung();
     sitzung_.angemeldet = false;
     sitzung_.Rechtestufe = kStufeAbgemeldet;
 }
 
 void Anmeldung::Dialog_geoeffnet() {
     abgemeldet();
+    sitzung_.Anmeldung_abgelehnt = false;
 }
 
 void Anmeldung::Abbrechen() {
@@ -111,6 +113,7 @@ Anmeldeergebnis Anmeldung::Antwort_auswerten(const std::string& benutzer) {
     // Whoever may not enter values may not stay logged on at all.
     if (!Recht_pruefen(Recht::Messwerte_eingeben, rechte_, sitzung_, dialoge_)) {
         abgemeldet();
+        sitzung_.Anmeldung_abgelehnt = true;
         return Anmeldeergebnis::Keine_Rechte;
     }
     return Anmeldeergebnis::Angemeldet;

@@ -5,6 +5,7 @@
 // Nobody is logged on (level 4) from the moment the dialog opens until a
 // log-on succeeds: a refused or cancelled log-on leaves no rights behind.
 
+#include <functional>
 #include <string>
 
 namespace tavona {
@@ -44,6 +45,11 @@ public:
     // Log-off when the main window is asked to close. True when somebody was
     // logged on: then the window stays open this once.
     bool Abmelden();
+
+    // Runs whenever the rights are about to fall back to nobody's (log-off,
+    // the log-on dialog opening, a log-on without the right to enter
+    // values), while they still hold: the day view leaves its edit mode here.
+    std::function<void()> vor_Abmeldung = [] {};
 
 private:
     void abgemeldet();

@@ -4,59 +4,146 @@
 #include "core/tavona_ini.h"
 #include "core/zahlen.h"
 
+#include <algorithm>
+#include <cctype>
+#include <limits>
 #include <system_error>
 
 namespace tavona {
 namespace {
 
 constexpr const char* kNetzwerk = "Netzwerk";
+constexpr const char* kKeineAdresse =
+    "Die Adresse ist weder ein Rechnername noch eine IP-Adresse !\r\n"
+    "Bitte geben Sie z.B. localhost, 192.168.1.10 oder server.klaerwerk.local ein.";
 
 long long unveraendert(long long wert) {
     return wert;
 }
 
+bool ist_ziffer(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool ist_IPv4(std::string_view a) {
+    int teile = 0;
+    while (true) {
+        const auto punkt = std::min(a.find('.'), a.size());
+        const std::string_view teil = a.substr(0, punkt);
+        if (teil.empty() || teil.size() > 3 || !std::all_of(teil.begin(), teil.end(), ist_ziffer) ||
+            std::stoi(std::string(teil)) > 255)
+            return false;
+        ++teile;
+        if (punkt == a.size())
+            return teile == 4;
+        a.remove_prefix(punkt + 1);
+    }
+}
+
+bool ist_IPv6(std::string_view a) {
+    const auto doppelpunkte = std::count(a.begin(), a.end(), ':');
+    return doppelpunkte >= 2 && doppelpunkte <= 7 && a.size() <= 45 &&
+           std::all_of(a.begin(), a.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
+           });
+}
+
+bool ist_Namensteil(std::string_view teil) {
+    return !teil.empty() && teil.size() <= 63 && teil.front() != '-' && teil.back() != '-' &&
+           std::all_of(teil.begin(), teil.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+           });
+}
+
+bool ist_Rechnername(std::string_view a) {
+    if (a.size() > 253 ||
+        std::all_of(a.begin(), a.end(), [](char c) { return ist_ziffer(c) || c == '.'; }))
+        return false;
+    while (true) {
+        const auto punkt = std::min(a.find('.'), a.size());
+        if (!ist_Namensteil(a.substr(0, punkt)))
+            return false;
+        if (punkt == a.size())
+            return true;
+        a.remove_prefix(punkt + 1);
+    }
+}
+
 } // namespace
 
+bool Serveradresse_gueltig(std::string_view adresse) {
+    return ist_IPv4(adresse) || ist_IPv6(adresse) || ist_Rechnername(adresse);
+}
+
 bool Netzwerkeinstellungen::Server_Adresse() {
-    const auto adresse =
-        dialoge_.eingabe(kNetzwerk, "IP-Adresse des Servers", ini_.lies(tavona_ini::Server));
-    if (!adresse)
-        return false;
-    ini_.schreibe(tavona_ini::Server, *adresse);
-    neustart_melden();
-    return true;
+    std::string vorgabe = ini_.lies(tavona_ini::Server);
+    for (;;) {
+        const auto adresse = dialoge_.eingabe(kNetzwerk, "IP-Adresse des Servers", vorgabe);
+        if (!adresse)
+            return false;
+        if (Serveradresse_gueltig(*adresse)) {
+            ini_.schreibe(tavona_ini::Server, *adresse);
+            if (*adresse != tavona_ini::Server.vorgabe)
+                Server_suchen();
+            neustart_melden();
+            return true;
+        }
+        dialoge_.meldung(kKeineAdresse);
+        vorgabe = *adresse;
+    }
+}
+
+// A server on another computer may still be started from here: its program
+// is looked for in the folder of the current one.
+void Netzwerkeinstellungen::Server_suchen() {
+    if (!suche_.dialog)
+        return;
+    const auto schluessel = tavona_ini::Serverpfad(suche_.programmverzeichnis);
+    const std::filesystem::path bisher = ini_.lies(schluessel);
+    if (const auto programm = suche_.dialog(bisher.parent_path().string()))
+        ini_.schreibe(schluessel, *programm);
 }
 
 bool Netzwerkeinstellungen::Server_Port() {
-    return ganzzahl_fragen("TCP-Portnummer (1000..28160) ?", tavona_ini::Port, true, unveraendert);
-}
-
-bool Netzwerkeinstellungen::Max_Wartezeit() {
-    return ganzzahl_fragen("TimeOut in Sekunden (10..60) ?", tavona_ini::TimeOut, false,
+    return ganzzahl_fragen("TCP-Portnummer (1000..28160) ?", tavona_ini::Port, true, {1000, 28160},
                            unveraendert);
 }
 
-bool Netzwerkeinstellungen::Aktualisierung() {
-    return ganzzahl_fragen("Aktualisierungszeit in Minuten (0..5) ?", tavona_ini::Aktualisierung,
-                           false, tavona_ini::Aktualisierung_bereinigen);
+bool Netzwerkeinstellungen::Max_Wartezeit() {
+    return ganzzahl_fragen("TimeOut in Sekunden (10..60) ?", tavona_ini::TimeOut, false, {10, 60},
+                           unveraendert);
 }
 
-// The ranges in the prompts are advice: any whole number is taken; anything
-// else asks again, cancelling keeps the old value.
+// Negative minutes are taken as 0, as before; more than the prompt's 5 are refused.
+bool Netzwerkeinstellungen::Aktualisierung() {
+    return ganzzahl_fragen("Aktualisierungszeit in Minuten (0..5) ?", tavona_ini::Aktualisierung,
+                           false, {std::numeric_limits<long long>::min(), 5},
+                           tavona_ini::Aktualisierung_bereinigen);
+}
+
+// Anything but a whole number inside the range of the prompt asks again;
+// cancelling keeps the old value.
 bool Netzwerkeinstellungen::ganzzahl_fragen(const char* frage, const GanzSchluessel& k,
-                                            bool neustart, long long (*bereinigen)(long long)) {
+                                            bool neustart, Bereich bereich,
+                                            long long (*bereinigen)(long long)) {
     std::string vorgabe = std::to_string(ini_.lies(k));
     for (;;) {
         const auto antwort = dialoge_.eingabe(kNetzwerk, frage, vorgabe);
         if (!antwort)
             return false;
-        if (const auto wert = Ganzzahl_umwandeln(*antwort)) {
+        const auto wert = Ganzzahl_umwandeln(*antwort);
+        if (!wert) {
+            dialoge_.meldung("Fehlerhafte Eingabe !");
+        } else if (*wert > bereich.max || *wert < bereich.min) {
+            const long long unten = std::max(bereich.min, bereinigen(bereich.min));
+            dialoge_.meldung("Nur Werte von " + std::to_string(unten) + " bis " +
+                             std::to_string(bereich.max) + " sind erlaubt !");
+        } else {
             ini_.schreibe(k, bereinigen(*wert));
             if (neustart)
                 neustart_melden();
             return true;
         }
-        dialoge_.meldung("Fehlerhafte Eingabe !");
         vorgabe = *antwort;
     }
 }

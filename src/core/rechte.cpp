@@ -66,8 +66,11 @@ bool Recht_pruefen(Recht recht, const Rechtetabelle& rechte, const Sitzung& sitz
 
 bool Recht_anfordern(Recht recht, const Rechtetabelle& rechte, const Sitzung& sitzung,
                      Dialoge& dialoge, const std::function<void()>& Anmeldedialog) {
-    if (!sitzung.angemeldet)
+    if (!sitzung.angemeldet) {
         Anmeldedialog();
+        if (!sitzung.angemeldet && sitzung.Anmeldung_abgelehnt)
+            return false;
+    }
     return Recht_pruefen(recht, rechte, sitzung, dialoge);
 }
 

@@ -76,7 +76,8 @@ bool Recht_pruefen(Recht recht, const Rechtetabelle& rechte, const Sitzung& sitz
                    Dialoge& dialoge);
 
 // A protected command as the menus run it: the log-on dialog first when
-// nobody is logged on, then the check, whatever the dialog's outcome.
+// nobody is logged on, then the check, whatever the dialog's outcome; a
+// log-on refused for want of rights was told by the dialog and is not told twice.
 bool Recht_anfordern(Recht recht, const Rechtetabelle& rechte, const Sitzung& sitzung,
                      Dialoge& dialoge, const std::function<void()>& Anmeldedialog);
 

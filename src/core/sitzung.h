@@ -24,6 +24,9 @@ struct Sitzung {
     int Rechtestufe = kStufeAbgemeldet;
     bool angemeldet = false;
     std::string Benutzername;
+    // The last log-on was refused for want of rights and the user was told so;
+    // the command that asked for the log-on does not tell it again.
+    bool Anmeldung_abgelehnt = false;
     // The last server command failed.
     bool Netzfehler = false;
     // "Beenden ohne Rückfrage": close without log-off and without

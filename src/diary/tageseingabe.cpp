@@ -218,6 +218,11 @@ std::vector<std::string> Tageseingabe::Schluesselwerte() const {
 }
 
 bool Tageseingabe::Tag_senden() {
+    // Only a logged-on user stores values; whoever got here otherwise keeps them on screen.
+    if (!u_.sitzung.angemeldet) {
+        u_.dialoge.meldung(kSpeicherfehler);
+        return false;
+    }
     u_.server.daten().Empfangssatz = aktsatz_;
     if (!u_.server.DatenSpeichern(u_.sitzung.Anlagenkennung, satzdatum_)) {
         u_.dialoge.meldung(kSpeicherfehler);
@@ -334,6 +339,15 @@ void Tageseingabe::Speichern() {
         return;
     if (u_.dialoge.frage(kSpeicherfrage) && geaendert_)
         Tag_senden();
+}
+
+void Tageseingabe::Bearbeitung_beenden() {
+    if (!Bearbeitung())
+        return;
+    Aenderungen_abfragen();
+    geaendert_ = false;
+    automatisch_ = false;
+    Lesen();
 }
 
 void Tageseingabe::Minute_vergangen() {

@@ -124,6 +124,10 @@ public:
     bool Neueingabe();
     // "Speichern": asks, then saves the changes.
     void Speichern();
+    // The user loses the right to edit (log-off, a new log-on, a refused
+    // one): pending changes are offered for saving while the right still
+    // holds, then read mode follows whatever the answer or the save did.
+    void Bearbeitung_beenden();
     // The question before the day, the mode or the plant changes and before
     // the window closes. False when a save was wanted and failed.
     bool Aenderungen_abfragen();

@@ -34,6 +34,14 @@ inline void anmelden_als(const char* benutzer, const char* kennwort) {
     });
 }
 
+// A button of a window by its caption.
+inline QPushButton* Knopf(QWidget& fenster, const char* text) {
+    for (QPushButton* k : fenster.findChildren<QPushButton*>())
+        if (k->text() == QString::fromUtf8(text))
+            return k;
+    return nullptr;
+}
+
 // The menu of a button (by object name) and an entry of a menu (by caption).
 inline QMenu* Menue(QPushButton* knopf, const char* name) {
     return knopf->findChild<QMenu*>(QString::fromLatin1(name));

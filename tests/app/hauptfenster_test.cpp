@@ -9,6 +9,7 @@
 #include "catalogue/ui/indizes_fenster.h"
 #include "core/tavona_ini.h"
 #include "core/ui/passwort_dialog.h"
+#include "diary/ui/messwerte_seite.h"
 #include "gemeinsam/modal.h"
 #include "gemeinsam/protokolliert.h"
 #include "gemeinsam/serverprozess.h"
@@ -16,13 +17,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -37,6 +42,16 @@ QAction* Menueeintrag(const QWidget& fenster, const char* titel) {
         if (aktion->text() == QString::fromUtf8(titel))
             return aktion;
     return nullptr;
+}
+
+// A port the network settings accept (1000..28160) that is free now.
+std::uint16_t freier_Port_im_Bereich() {
+    for (std::uint16_t port = 27000; port < 28160; ++port) {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, port))
+            return port;
+    }
+    return 0;
 }
 
 using test::anmelden_als;
@@ -59,9 +74,12 @@ class HauptfensterTest : public QObject {
     }
 
 private slots:
+    // The server listens on a port a user could type into the network settings.
     void initTestCase() {
-        server =
-            std::make_unique<test::Serverprozess>(daten.pfad(), std::vector<std::string>{"--demo"});
+        const std::uint16_t port = freier_Port_im_Bereich();
+        QVERIFY(port != 0);
+        server = std::make_unique<test::Serverprozess>(
+            daten.pfad(), std::vector<std::string>{"--demo", "--port", std::to_string(port)});
     }
 
     void startZeigtDieDemoanlage() {
@@ -174,6 +192,109 @@ private slots:
         QVERIFY(a.fenster->FormCreate());
         QVERIFY(std::none_of(a.dialoge.texte.begin(), a.dialoge.texte.end(),
                              [](const std::string& t) { return t.starts_with("Erster Start"); }));
+    }
+
+    // A start that finds no server offers the network settings, on a new
+    // workstation and on one that was connected before (an address typed
+    // wrongly since must not lock it out). What is typed there is stored and
+    // the next attempt of the same start uses it.
+    void startOhneServerBietetNetzwerkeinstellungen_data() {
+        QTest::addColumn<bool>("schon_verbunden");
+        QTest::newRow("neuer Arbeitsplatz") << false;
+        QTest::newRow("falsche Adresse eingetragen") << true;
+    }
+    void startOhneServerBietetNetzwerkeinstellungen() {
+        QFETCH(bool, schon_verbunden);
+        const std::uint16_t zu = freier_Port_im_Bereich();
+        Arbeitsplatz a(zu, schon_verbunden);
+        if (!schon_verbunden)
+            a.dialoge.antworten.push_back(false); // "Tavona beenden ?" - Nein
+        a.dialoge.antworten.push_back(true);      // "Netzwerkeinstellungen überprüfen ?" - Ja
+        a.dialoge.eingaben = {"localhost x", "127.0.0.1", "99999", std::to_string(server->port())};
+        QString suche;
+        test::wenn_offen<QFileDialog>([&suche](QFileDialog& d) { suche = d.windowTitle(); });
+        a.starten();
+        QVERIFY(a.fenster->FormCreate());
+
+        const auto& t = a.dialoge.texte;
+        QVERIFY(enthaelt(t, "Der Server antwortet nicht ! Netzwerkeinstellungen überprüfen ?"));
+        QVERIFY(enthaelt(t, "Netzwerk: IP-Adresse des Servers"));
+        QVERIFY(enthaelt(t, "Netzwerk: TCP-Portnummer (1000..28160) ?"));
+        QVERIFY(enthaelt(t, "Nur Werte von 1000 bis 28160 sind erlaubt !"));
+        QVERIFY(enthaelt(t, "Sie müssen TAVONA jetzt evtl. neu starten."));
+        QCOMPARE(suche, QStringLiteral("TavonaServer suchen"));
+        auto& ini = a.anwendung->tavona_ini;
+        QCOMPARE(ini.lies(tavona_ini::Server), std::string("127.0.0.1"));
+        QCOMPARE(ini.lies(tavona_ini::Port), (long long)server->port());
+        QCOMPARE(ini.lies(tavona_ini::PASS1), std::string("OK"));
+        QVERIFY(a.anwendung->sitzung.initialisiert); // the first plant is loaded
+    }
+
+    // Values the next start could not connect with are refused where they are
+    // typed; TAVONA.INI keeps what it had.
+    void netzwerkmenueLehntUnbrauchbaresAb() {
+        Arbeitsplatz a(server->port());
+        QVERIFY(a.oeffnen());
+        auto& ini = a.anwendung->tavona_ini;
+        const struct {
+            const char* eintrag;
+            const char* eingabe;
+            const char* meldung;
+        } faelle[] = {
+            {"Server-Adresse", "klär werk", "Die Adresse ist weder ein Rechnername"},
+            {"Server-Port", "80", "Nur Werte von 1000 bis 28160 sind erlaubt !"},
+            {"Max. Wartezeit", "0", "Nur Werte von 10 bis 60 sind erlaubt !"},
+            {"Aktualisierung der Monatsdaten", "60", "Nur Werte von 0 bis 5 sind erlaubt !"},
+        };
+        const std::string vorher = test::datei_lesen(a.ordner / "TAVONA.INI");
+        for (const auto& f : faelle) {
+            a.dialoge.texte.clear();
+            a.dialoge.eingaben = {std::string(f.eingabe), std::nullopt};
+            auto* aktion = Menueeintrag(*a.fenster, f.eintrag);
+            QVERIFY2(aktion && aktion->isEnabled(), f.eintrag);
+            aktion->trigger();
+            QCOMPARE(a.dialoge.texte.size(), std::size_t(3));
+            QVERIFY2(a.dialoge.texte[1].starts_with(f.meldung), a.dialoge.texte[1].c_str());
+        }
+        QCOMPARE(test::datei_lesen(a.ordner / "TAVONA.INI"), vorher);
+        QCOMPARE(ini.lies(tavona_ini::Server), std::string("127.0.0.1"));
+    }
+
+    // Every wait on the server shows on the activity bar, up to the time-out.
+    void aktivitaetsleisteZeigtDieWartezeit() {
+        Arbeitsplatz a(server->port());
+        QVERIFY(a.oeffnen());
+        QProgressBar* bar = a.fenster->BarNet();
+        QCOMPARE(bar->toolTip(), QStringLiteral("Aktivität"));
+        QCOMPARE(bar->maximum(), 5);
+        emit a.fenster->verbindung().Wartezeit(3, 5);
+        QCOMPARE(bar->value(), 3);
+        QVERIFY(a.fenster->verbindung().ServerBefehl("DI", "@_ANL1",
+                                                     a.anwendung->sitzung.aktuelles_Datum));
+        QCOMPARE(bar->value(), 0);
+    }
+
+    // Program font, the day view's panel colour and the scroll bars.
+    void darstellungNachTavonaIni() {
+        Arbeitsplatz a(server->port());
+        {
+            Einstellungsdatei ini(a.ordner / "TAVONA.INI");
+            ini.schreibe(tavona_ini::Schriftart, "DejaVu Sans");
+            ini.schreibe(tavona_ini::Schriftgroesse, 11);
+            ini.schreibe(tavona_ini::FarbeP5, Farbe_aus_rgb(10, 20, 30));
+        }
+        QVERIFY(a.oeffnen());
+        QCOMPARE(a.fenster->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(a.fenster->font().pointSize(), 11);
+        QCOMPARE(a.fenster->Messwerte().palette().color(QPalette::Window), QColor(10, 20, 30));
+
+        auto* bereich = qobject_cast<QScrollArea*>(a.fenster->centralWidget());
+        QVERIFY(bereich);
+        QCOMPARE(bereich->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        auto* laufleisten = Menueeintrag(*a.fenster, "Laufleisten");
+        QVERIFY(laufleisten && laufleisten->isChecked());
+        laufleisten->trigger();
+        QCOMPARE(bereich->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 
     // The offscreen screen is 800 pixels wide: the window is scaled by

@@ -124,6 +124,75 @@ private slots:
         QCOMPARE(seite.Anlagenmarke()->text(), QStringLiteral("P"));
     }
 
+    // Logging off, and a log-on refused in the middle of an edit, leave read
+    // mode behind: the value field takes nothing and nothing reaches the server.
+    void abmeldenBeendetDieBearbeitung() {
+        auto a = gestartet();
+        QVERIFY(a);
+        auto& seite = a->fenster->Messwerte();
+        auto& verbindung = a->fenster->verbindung();
+        const double tag = a->anwendung->sitzung.aktuelles_Datum;
+        QVERIFY(verbindung.ServerBefehl("DR", "@_ANL1", tag));
+        const double gespeichert = verbindung.daten().Empfangssatz.wert(kBSB_Zulauf);
+        const auto Modus_gelesen = [&] {
+            QCOMPARE(seite.Panel_Modus()->text(), QStringLiteral("Modus : Nur Lesen"));
+            QVERIFY(!seite.T_Messwert()->isEnabled());
+            QVERIFY(a->fenster->CB_Anlage()->isEnabled());
+            QVERIFY(a->fenster->Bt_Berichte()->isEnabled());
+        };
+
+        test::anmelden_als("MEISTER", "MEISTER");
+        seite.Aendern1Click();
+        eingeben(seite, kBSB_Zulauf, "777");
+        QVERIFY(seite.eingabe().geaendert());
+        auto* ende = test::Knopf(*a->fenster, "  Abmelden / Beenden");
+        QVERIFY(ende);
+        a->dialoge.antworten = {false}; // "Änderungen speichern ?" -> Nein
+        ende->click();
+        QVERIFY(a->fenster->isVisible());
+        QVERIFY(test::enthaelt(a->dialoge.texte, "Benutzer MEISTER wurde abgemeldet."));
+        Modus_gelesen();
+        QVERIFY(!a->anwendung->sitzung.angemeldet);
+        QVERIFY(verbindung.ServerBefehl("DR", "@_ANL1", tag));
+        QCOMPARE(verbindung.daten().Empfangssatz.wert(kBSB_Zulauf), gespeichert);
+
+        // A wrong password in the middle of an edit: the answer "Ja" saves
+        // while the right still holds, then the edit ends.
+        test::anmelden_als("MEISTER", "MEISTER");
+        seite.Aendern1Click();
+        eingeben(seite, kBSB_Zulauf, "123");
+        a->dialoge.antworten = {true};
+        test::anmelden_als("MEISTER", "FALSCH");
+        a->fenster->Passwortdialog().exec();
+        Modus_gelesen();
+        QVERIFY(verbindung.ServerBefehl("DR", "@_ANL1", tag));
+        QCOMPARE(verbindung.daten().Empfangssatz.wert(kBSB_Zulauf), 123.0);
+    }
+
+    // The date field takes a typed day on Enter; a day outside the diary is
+    // told and the shown day stays.
+    void datumsfeldNimmtGetippteTage() {
+        auto a = gestartet();
+        QVERIFY(a);
+        auto& sitzung = a->anwendung->sitzung;
+        auto* feld = a->fenster->findChild<QDateEdit*>();
+        const double gestern = sitzung.aktuelles_Datum;
+        const Datum ziel = Datum_dekodieren(gestern - 40);
+        feld->setFocus();
+        feld->setDate(QDate(ziel.jahr, ziel.monat, ziel.tag));
+        QCOMPARE(sitzung.aktuelles_Datum, gestern); // no day is loaded while typing
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(sitzung.aktuelles_Datum, gestern - 40);
+        QVERIFY(a->fenster->Messwerte().Panel_Date()->text().contains(QString::number(ziel.jahr)));
+
+        feld->setDate(QDate(1990, 1, 1));
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(sitzung.aktuelles_Datum, gestern - 40);
+        QVERIFY(
+            a->dialoge.texte.back().starts_with("Der 01.01.1990 liegt außerhalb des Tagebuchs !"));
+        QCOMPARE(feld->date(), QDate(ziel.jahr, ziel.monat, ziel.tag));
+    }
+
     void gesperrterTagNimmtNichtsAn() {
         auto a = gestartet();
         QVERIFY(a);

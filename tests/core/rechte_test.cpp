@@ -399,6 +399,24 @@ TEST_F(AnmeldungTest, StufeUeberMesswerteEingebenMeldetWiederAb) {
     EXPECT_EQ(dialoge.texte, std::vector<std::string>{kKeineRechte});
 }
 
+// A guest refused at the log-on a command opened hears it once, from the log-on.
+TEST_F(AnmeldungTest, AbgelehnterGastHoertEsEinmal) {
+    rechte[int(Recht::Messwerte_eingeben)].Stufe = 2;
+    server.Stufe = 3;
+    const auto dialog = [this] {
+        anmeldung.Dialog_geoeffnet();
+        anmeldung.OK("gast", "gast", "");
+    };
+    EXPECT_FALSE(Recht_anfordern(Recht::Messwerte_eingeben, rechte, sitzung, dialoge, dialog));
+    EXPECT_EQ(dialoge.texte, std::vector<std::string>{kKeineRechte});
+
+    // A cancelled log-on after it still ends in the check's message.
+    dialoge.texte.clear();
+    EXPECT_FALSE(Recht_anfordern(Recht::Messwerte_eingeben, rechte, sitzung, dialoge,
+                                 [this] { anmeldung.Dialog_geoeffnet(); }));
+    EXPECT_EQ(dialoge.texte, std::vector<std::string>{kKeineRechte});
+}
+
 TEST_F(AnmeldungTest, AbgewieseneOderAbgebrocheneAnmeldungHinterlaesstKeineRechte) {
     anmeldung.OK("nrnvmwy", "tavona", "");
     ASSERT_EQ(sitzung.Rechtestufe, 1);

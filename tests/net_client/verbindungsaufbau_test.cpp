@@ -96,8 +96,9 @@ private slots:
             << QStringList{t(kNichtAktiv), t(kFrage), "Sie müssen TAVONA jetzt evtl. neu starten."};
         QTest::newRow("erster Start, Nein")
             << "@|@" << false << QStringList{t(kNichtAktiv), t(kFrage)};
-        QTest::newRow("schon verbunden")
-            << "OK" << false << QStringList{t(kNichtAktiv), t(kZweiterVersuch)};
+        // A workstation that was connected before is asked too: an address
+        // typed wrongly since must not lock it out.
+        QTest::newRow("schon verbunden") << "OK" << false << QStringList{t(kNichtAktiv), t(kFrage)};
     }
     void zweiterVersuchNachDemStartDesServers() {
         QFETCH(QString, pass1);

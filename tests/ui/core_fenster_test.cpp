@@ -8,9 +8,12 @@
 #include "core/ui/delay.h"
 #include "core/ui/formposition.h"
 #include "core/ui/meldungen_fenster.h"
+#include "core/ui/sprache.h"
 #include "core/ui/status_fenster.h"
 #include "gemeinsam/temp_verzeichnis.h"
 
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,6 +30,18 @@ class CoreFensterTest : public QObject {
     FesteUhr uhr{Datum_kodieren(2024, 3, 7) + 0.5};
 
 private slots:
+    // The standard dialogs and the calendar speak German on any system.
+    void standarddialogeSprechenDeutsch() {
+        QVERIFY(Deutsch_einrichten(*qApp));
+        QDialogButtonBox knoepfe(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        QCOMPARE(knoepfe.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(knoepfe.button(QDialogButtonBox::Save)->text(), QStringLiteral("Speichern"));
+        QCalendarWidget kalender;
+        QCOMPARE(kalender.locale().monthName(3), QStringLiteral("März"));
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        QLocale::setDefault(QLocale::system());
+    }
+
     void meldungsfensterZeigtDasProtokoll() {
         Protokoll protokoll(tmp.pfad(), uhr);
         protokoll.InfoMeldung("vorher");

@@ -1,6 +1,6 @@
 #include "core/ui/status_fenster.h"
 
-#include "core/tavona_ini.h"
+#include "core/ui/programmschrift.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,15 +31,7 @@ QString TFo_Msg::text() const {
 
 void TFo_Msg::showEvent(QShowEvent* ereignis) {
     sichtbar_ = true;
-    // The report font of the workstation, applied where it differs from the design.
-    QFont schrift = font();
-    const QString name = QString::fromStdString(ini_.lies(tavona_ini::Schriftart));
-    if (name != QStringLiteral("Arial"))
-        schrift.setFamily(name);
-    const int groesse = int(ini_.lies(tavona_ini::Schriftgroesse));
-    if (groesse != 14 && groesse > 0)
-        schrift.setPointSize(groesse);
-    label_->setFont(schrift);
+    label_->setFont(Programmschrift(ini_, font()));
     adjustSize();
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         move(bildschirm->availableGeometry().center() - rect().center());

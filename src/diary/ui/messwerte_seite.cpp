@@ -138,7 +138,12 @@ void Messwerte_Seite::bauen() {
 }
 
 void Messwerte_Seite::Farben_setzen() {
+    // "Hauptfenster" colours the page's panel and the focused value field.
     const QColor fokus = rgb(u_.tavona_ini.lies(tavona_ini::FarbeP5));
+    setAutoFillBackground(true);
+    QPalette panel = palette();
+    panel.setColor(QPalette::Window, fokus);
+    setPalette(panel);
     messwert_->setStyleSheet(
         QStringLiteral("QLineEdit:focus { background: %1; }").arg(fokus.name()));
     Liste_zeichnen();
@@ -372,6 +377,11 @@ void Messwerte_Seite::Tag_waehlen(double datum) {
 
 void Messwerte_Seite::Lesen1() {
     eingabe_.Lesen();
+    Modus_nach();
+}
+
+void Messwerte_Seite::Bearbeitung_beenden() {
+    eingabe_.Bearbeitung_beenden();
     Modus_nach();
 }
 

@@ -36,6 +36,8 @@ public:
     void Tag_waehlen(double datum);
     // The mode commands of the "Modus" button and its menus.
     void Lesen1();
+    // The rights fall back: no edit mode may stay open.
+    void Bearbeitung_beenden();
     void Aendern1Click();
     void Neueingabe1Click();
     void Speichern();

@@ -31,8 +31,11 @@ void Server_ini_loeschen(const Sitzung& sitzung) {
     }
 }
 
+// The first failed attempt always offers the network settings, also on a
+// workstation that was connected before: an address typed wrongly must not
+// lock it out. The next attempts use what was typed.
 void keine_Antwort(bool erster_versuch, const Clientumgebung& u, const Startschritte& schritte) {
-    if (erster_versuch && u.tavona_ini.lies(tavona_ini::PASS1) == tavona_ini::kNochNieVerbunden) {
+    if (erster_versuch) {
         if (u.dialoge.frage("Der Server antwortet nicht ! Netzwerkeinstellungen überprüfen ?")) {
             schritte.Netzwerkeinstellungen();
             u.dialoge.meldung("Sie müssen TAVONA jetzt evtl. neu starten.");
