@@ -28,6 +28,8 @@ const std::vector<Verwaltungsbefehl>& befehle() {
         {"benutzer", {}, {}, {}},
         {"sperren", {}, {"anlage", "bis"}, {}},
         {"neuberechnung", {}, {"anlage"}, {"von", "bis"}},
+        {"import", {"DATEI"}, {"anlage"}, {"format", "zuordnung"}},
+        {"pruefen", {}, {"anlage"}, {"von", "bis"}},
         {"sichern", {"ZIELDATEI"}, {}, {}},
         {"datei-holen", {"NAME", "ZIEL"}, {"anlage"}, {}},
         {"datei-ablegen", {"QUELLE"}, {"anlage"}, {}},
