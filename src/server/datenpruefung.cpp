@@ -75,7 +75,8 @@ std::vector<Pruefbefund> Tagebuch_pruefen(Datenbank& db, int anlage, std::int64_
 
 std::string Pruefbericht(const std::vector<Pruefbefund>& befunde) {
     std::string text;
-    for (std::size_t i = 0; i < befunde.size(); ++i) {
+    int zeilen = 0;
+    for (std::size_t i = 0; i < befunde.size(); ++i, ++zeilen) {
         const Pruefbefund& b = befunde[i];
         std::size_t bis = i;
         if (b.text == kKeineWerte)
@@ -91,7 +92,10 @@ std::string Pruefbericht(const std::vector<Pruefbefund>& befunde) {
                 std::to_string(bis - i + 1) + " Tage)\n";
         i = bis;
     }
-    return text;
+    return text +
+           (zeilen == 0 ? std::string("Keine Befunde.")
+                        : std::to_string(zeilen) + (zeilen == 1 ? " Befund." : " Befunde.")) +
+           "\n";
 }
 
 } // namespace tavona::server

@@ -22,7 +22,8 @@ struct Pruefbefund {
 std::vector<Pruefbefund> Tagebuch_pruefen(Datenbank& db, int anlage, std::int64_t von,
                                           std::int64_t bis);
 
-// One line per finding; runs of days without values make one line.
+// One line per finding, runs of days without values in one line, and the
+// number of lines ("Keine Befunde." when there is none).
 std::string Pruefbericht(const std::vector<Pruefbefund>& befunde);
 
 } // namespace tavona::server

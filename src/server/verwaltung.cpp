@@ -215,10 +215,7 @@ void pruefen(Umgebung& u) {
     const auto befunde = Tagebuch_pruefen(u.db, anlage, anfang, ende);
     u.aus << "Prüfung " << Anlagenkennung(anlage) << " vom " << Datum_formatieren(double(anfang))
           << " bis " << Datum_formatieren(double(ende)) << ":\n"
-          << Pruefbericht(befunde)
-          << (befunde.empty() ? std::string("Keine Befunde.")
-                              : std::to_string(befunde.size()) + " Befunde.")
-          << "\n";
+          << Pruefbericht(befunde);
     u.status = befunde.empty() ? 0 : kBefunde;
 }
 
