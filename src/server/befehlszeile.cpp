@@ -62,6 +62,20 @@ std::optional<std::string> allgemeine_option(Befehlszeile& z, const std::string&
         if (!adresse.setAddress(QString::fromStdString(wert)))
             return "Ungültige Adresse: " + wert;
         z.adresse = wert;
+    } else if (name == "sicherung") {
+        z.sicherung = wert;
+    } else if (name == "behalten") {
+        const auto n = Ganzzahl_umwandeln(wert);
+        if (!n || *n < 1 || *n > 3650)
+            return "Ungültige Anzahl bei --behalten: " + wert + " (1..3650)";
+        z.behalten = int(*n);
+    } else if (name == "uhr") {
+        z.uhrdatei = wert;
+    } else if (name == "protokollgrenze") {
+        const auto n = Ganzzahl_umwandeln(wert);
+        if (!n || *n < 1024)
+            return "Ungültige Größe bei --protokollgrenze: " + wert + " (ab 1024 Bytes)";
+        z.protokollgrenze = std::uintmax_t(*n);
     } else if (name == "heute") {
         z.heute = Datum_lesen(wert);
         if (!z.heute)
@@ -74,6 +88,8 @@ std::optional<std::string> allgemeine_option(Befehlszeile& z, const std::string&
 
 // The command's arguments and options as its table entry says.
 std::optional<std::string> befehl_pruefen(const Befehlszeile& z) {
+    if (z.behalten && z.sicherung.empty())
+        return "--behalten gehört zu --sicherung.";
     if (z.befehl.empty()) {
         if (!z.optionen.empty())
             return "Option --" + z.optionen.begin()->first + " gehört zu keinem Befehl.";
@@ -82,8 +98,13 @@ std::optional<std::string> befehl_pruefen(const Befehlszeile& z) {
     const Verwaltungsbefehl* b = befehl_suchen(z.befehl);
     if (!b)
         return "Unbekannter Befehl: " + z.befehl;
-    if (z.demo)
-        return "--demo gehört zum Start des Servers, nicht zu " + z.befehl + ".";
+    for (const auto& [option, gesetzt] : {std::pair{"--demo", z.demo},
+                                          {"--sicherung", !z.sicherung.empty()},
+                                          {"--uhr", !z.uhrdatei.empty()},
+                                          {"--protokollgrenze", z.protokollgrenze.has_value()}})
+        if (gesetzt)
+            return std::string(option) + " gehört zum Start des Servers, nicht zu " + z.befehl +
+                   ".";
     if (z.argumente.size() != b->argumente.size()) {
         std::string form = z.befehl;
         for (const auto& a : b->argumente)

@@ -5,6 +5,7 @@
 #include "core/tagessatz.h"
 #include "core/zahlen.h"
 #include "server/formelkatalog.h"
+#include "server/namen.h"
 #include "server/tagebuch.h"
 
 #include <algorithm>
@@ -53,10 +54,6 @@ Spalte Spalte_bestimmen(const std::string& kopf, const katalog::Katalog& k,
     return s;
 }
 
-std::string Zahlwort(std::size_t n, const char* einzahl, const char* mehrzahl) {
-    return std::to_string(n) + " " + (n == 1 ? einzahl : mehrzahl);
-}
-
 class Import {
 public:
     Import(Datenbank& db, int anlage, const Importtabelle& t, const Spaltenzuordnung& zuordnung)
@@ -86,7 +83,7 @@ private:
             (s.abgelehnte_werte == 0 && Namensschluessel(s.kopf).empty()))
             return;
         ablehnen("Spalte \"" + s.kopf + "\": " + s.grund + ", " +
-                 Zahlwort(std::size_t(s.abgelehnte_werte), "Wert", "Werte") + " nicht übernommen.");
+                 Anzahl(s.abgelehnte_werte, "Wert", "Werte") + " nicht übernommen.");
     }
 
     void spalten_bestimmen(const Spaltenzuordnung& zuordnung) {
@@ -240,14 +237,14 @@ Importergebnis Tageswerte_importieren(Datenbank& db, int anlage, const Importtab
 }
 
 std::string Importbericht(int anlage, const Importergebnis& e) {
-    std::string text = "Übernommen: " + Zahlwort(std::size_t(e.werte), "Wert", "Werte");
+    std::string text = "Übernommen: " + Anzahl(e.werte, "Wert", "Werte");
     if (!e.tage.empty())
-        text += " an " + Zahlwort(e.tage.size(), "Tag", "Tagen") + " (" +
+        text += " an " + Anzahl(int(e.tage.size()), "Tag", "Tagen") + " (" +
                 Datum_formatieren(double(*e.tage.begin())) + " - " +
                 Datum_formatieren(double(*e.tage.rbegin())) + ")";
     text += ".\n";
     if (e.uebersprungen > 0)
-        text += Zahlwort(std::size_t(e.uebersprungen), "Zeile", "Zeilen") +
+        text += Anzahl(e.uebersprungen, "Zeile", "Zeilen") +
                 " vor dem ersten abgerufenen Tag übersprungen.\n";
     if (!e.abgelehnt.empty())
         text += "Abgelehnt:\n";

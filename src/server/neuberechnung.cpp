@@ -4,6 +4,7 @@
 #include "core/tagessatz.h"
 #include "formula/formel_berechnen.h"
 #include "server/formelkatalog.h"
+#include "server/namen.h"
 #include "server/tagebuch.h"
 
 #include <algorithm>
@@ -60,10 +61,6 @@ public:
 private:
     std::vector<std::string> texte_;
 };
-
-std::string Anzahl(int n, const char* einzahl, const char* mehrzahl) {
-    return std::to_string(n) + " " + (n == 1 ? einzahl : mehrzahl);
-}
 
 } // namespace
 

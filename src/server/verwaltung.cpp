@@ -15,6 +15,7 @@
 #include "server/ini_text.h"
 #include "server/namen.h"
 #include "server/neuberechnung.h"
+#include "server/sicherung.h"
 #include "server/speicher.h"
 #include "server/tagebuch.h"
 
@@ -223,8 +224,7 @@ void sichern(Umgebung& u) {
     const std::filesystem::path ziel = u.z.argumente[0];
     if (std::filesystem::exists(ziel))
         throw Abgelehnt("Die Zieldatei " + ziel.string() + " gibt es schon.");
-    // One read transaction: a copy of one moment, while the server goes on writing.
-    u.db.anweisung("VACUUM INTO ?1").binden_text(1, ziel.string()).ausfuehren();
+    Datenbank_kopieren(u.db, ziel);
     u.aus << "Sicherung nach " << ziel.string() << " geschrieben.\n";
 }
 
