@@ -178,6 +178,13 @@ Aufruf:
       protokolliert. Ohne --adresse ist der Server nur auf diesem Rechner
       erreichbar; --adresse 0.0.0.0 öffnet ihn für das Netz. --port 0 wählt
       einen freien Port. Der belegte Port wird als "Port: N" ausgegeben.
+      Das Protokoll beginnt ab 5 MB neu; die älteren Zeilen bleiben in
+      tavona-server.log.1 bis .3 (--protokollgrenze BYTES: andere Grenze).
+
+  tavona-server --daten DIR --sicherung ZIEL [--behalten N]
+      Wie oben; der Server schreibt beim Start und dann täglich eine
+      stimmige Kopie seiner Daten nach ZIEL/tavona-JJJJ-MM-TT und behält
+      die N neuesten (Vorgabe 7).
 
   tavona-server --daten DIR --demo
       Wie oben; hat DIR noch keine Anlage, wird vorher die Demo-Anlage
@@ -209,6 +216,21 @@ Aufruf:
       Datumsfolge (Vorgabe: das ganze Tagebuch). Gesperrte Tage und Tage
       ohne jeden Wert bleiben, wie sie sind. Meldungen der Formeln
       erscheinen mit ihrem Tag auf stderr.
+  import --anlage N DATEI [--format csv|xlsx] [--zuordnung DATEI]
+      Übernimmt Tageswerte aus einer Tabelle (Kopfzeile mit "Datum" und
+      je Spalte einem Parameter: Index oder Katalogname; Trennzeichen ";"
+      oder Tabulator, Dezimalkomma oder -punkt; oder eine XLSX-Mappe).
+      Werte außerhalb der Eingabegrenzen, Formelwerte, unbekannte Spalten,
+      gesperrte Tage und Tage außerhalb des Tagebuchs werden mit Grund
+      abgelehnt; der Rest wird in einem Zug gespeichert und die Formeln
+      der berührten Tage neu berechnet. Die Zuordnungsdatei enthält je
+      Zeile "Spaltenname=Index". Ende mit 0: alles übernommen, 3: einiges
+      abgelehnt, 1: nichts gespeichert.
+  pruefen --anlage N [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ]
+      Listet Tage ohne Werte, Werte außerhalb der Eingabe- und
+      Warngrenzen, Formelwerte, die von einer Neuberechnung abweichen,
+      und Tage ohne Wetterschlüssel (ohne --bis: bis gestern). Ende mit 0,
+      wenn nichts gefunden wurde, sonst 1.
   sichern ZIELDATEI
       Schreibt eine vollständige, in sich stimmige Kopie der Datenbank,
       auch während der Server läuft.
@@ -220,6 +242,15 @@ Aufruf:
 
 Testoption:
   --heute TT.MM.JJJJ   Legt das heutige Datum fest (nur für Tests).
+  --uhr DATEI          Das heutige Datum steht in DATEI und wird alle
+                       100 ms neu gelesen (nur für Tests des Servers).
+
+Online-Daten ("DE", "DK"): Ordner je Anlage in DIR/onlinedaten.ini, z.B.
+  [@_ANL1]
+  AQASYS=/srv/leitsystem/export
+  AQASYS_Zuordnung=/srv/leitsystem/spalten.txt
+  Kanal=kanal/anlage1
+Übernommene Dateien wandern in den Unterordner "verarbeitet".
 )";
 }
 
