@@ -40,6 +40,10 @@ std::optional<int> Index_des_Kopfs(const std::string& kopf, const katalog::Katal
 Spalte Spalte_bestimmen(const std::string& kopf, const katalog::Katalog& k,
                         const Spaltenzuordnung& zuordnung) {
     Spalte s{kopf, 0, {}};
+    if (Namensschluessel(kopf).empty()) {
+        s.grund = "Spalte ohne Überschrift";
+        return s;
+    }
     const auto index = Index_des_Kopfs(kopf, k, zuordnung);
     if (!index)
         s.grund = "kein Parameter dieses Namens oder Index";

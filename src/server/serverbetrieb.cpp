@@ -118,10 +118,11 @@ int Server_ausfuehren(const Befehlszeile& z) {
         if (!z.sicherung.empty()) {
             sicherung.emplace(*db, z.daten, z.sicherung, z.behalten.value_or(kBehalten));
             taeglich.emplace(*sicherung, protokoll);
-            QObject::connect(&sicherungstakt, &QTimer::timeout,
-                             [&] { taeglich->pruefen(std::int64_t(jetzt->heute())); });
+            const auto sichern = [&] { taeglich->pruefen(std::int64_t(jetzt->heute())); };
+            QObject::connect(&sicherungstakt, &QTimer::timeout, sichern);
             sicherungstakt.start(server.pruefabstand());
-            taeglich->pruefen(std::int64_t(jetzt->heute()));
+            // The first copy once the server serves: workstations wait for no backup.
+            QTimer::singleShot(0, &sicherungstakt, sichern);
         }
         if (!server.starten(QHostAddress(QString::fromStdString(z.adresse)), quint16(z.port)))
             return abbrechen("Port " + std::to_string(z.port) + " an " + z.adresse +

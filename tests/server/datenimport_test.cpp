@@ -88,12 +88,12 @@ TEST_F(Import, Tabulator_Anfuehrungen_Zuordnung_und_Windows_1252) {
 TEST_F(Import, Ablehnungen_nennen_Zeile_Tag_und_Grund) {
     speichern("04.03.2024", {{Zulauf, 700}});
     ASSERT_EQ(verwaltung({"sperren", "--anlage", "1", "--bis", "04.03.2024"}).code, 0);
-    const auto csv = datei("werte.csv", "Datum;CSB-Fracht;Zulauf;Zulauf;250;CSB Zulauf\n"
+    const auto csv = datei("werte.csv", "Datum;CSB-Fracht;Zulauf;Zulauf;250;CSB Zulauf;\n"
                                         "04.03.2024;;1000;;;\n"
                                         "16.03.2024;;1000;;;\n"
                                         "31.12.2023;;1000;;;\n"
                                         "1.3.24;;1000;;;\n"
-                                        "08.03.2024;5;1000;2;9;abc\n"
+                                        "08.03.2024;5;1000;2;9;abc;7\n"
                                         "08.03.2024;;1000;;;\n");
     const Ergebnis e = importieren(csv);
     EXPECT_EQ(e.code, kTeilweiseAbgelehnt) << e.ausgabe;
@@ -108,6 +108,7 @@ TEST_F(Import, Ablehnungen_nennen_Zeile_Tag_und_Grund) {
              "Spalte \"CSB-Fracht\": CSB-Fracht ist ein Formelwert und wird berechnet, 1 Wert",
              "Spalte \"Zulauf\": Zulauf steht schon in Spalte \"Zulauf\", 1 Wert",
              "Spalte \"250\": Index 250 ist kein Parameter des Tagebuchs, 1 Wert",
+             "Spalte \"\": Spalte ohne Überschrift, 1 Wert nicht übernommen.",
          })
         EXPECT_TRUE(enthaelt(e.ausgabe, grund)) << grund << "\n" << e.ausgabe;
     EXPECT_EQ(tag("04.03.2024").wert(Zulauf), 700);
