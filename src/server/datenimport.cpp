@@ -158,7 +158,11 @@ private:
             return ablehnen(wo + ": der Tag liegt außerhalb des Tagebuchs (" +
                             Datum_formatieren(double(anlage_.beginn)) + " - " +
                             Datum_formatieren(double(anlage_.ende)) + ").");
-        auto satz = *Tagessatz::lesen(tagebuch_.tag(nummer_, *tag).value_or(""));
+        auto gespeichert = Tagessatz::lesen(tagebuch_.tag(nummer_, *tag).value_or(""));
+        if (!gespeichert)
+            throw Speicherfehler("Der gespeicherte Tag " + Datum_formatieren(double(*tag)) +
+                                 " ist kein Tagessatz.");
+        Tagessatz& satz = *gespeichert;
         if (satz.gesperrt())
             return ablehnen(wo + ": der Tag ist gesperrt.");
         int werte = 0;
