@@ -38,7 +38,8 @@ std::unique_ptr<Uhr> uhr(const Befehlszeile& z) {
     return std::make_unique<Systemuhr>();
 }
 
-// The daily copy; a failure is logged once a day and tried again at the next check.
+// The daily copy; a failure is said once a day (stderr and log) and tried
+// again at the next check, while the server goes on serving.
 class Taeglich {
 public:
     Taeglich(Sicherung& sicherung, Anfragenprotokoll& protokoll)
@@ -49,8 +50,11 @@ public:
             if (const auto ordner = sicherung_.pruefen(heute))
                 protokoll_.schreiben("Sicherung nach " + ordner->string() + " geschrieben");
         } catch (const std::exception& f) {
-            if (gemeldet_ != heute)
-                protokoll_.schreiben(std::string("Sicherung fehlgeschlagen: ") + f.what());
+            if (gemeldet_ == heute)
+                return;
+            const std::string text = std::string("Sicherung fehlgeschlagen: ") + f.what();
+            std::cerr << "tavona-server: " << text << std::endl;
+            protokoll_.schreiben(text);
             gemeldet_ = heute;
         }
     }

@@ -82,6 +82,27 @@ TEST(Sicherung, Nach_N_plus_2_Tagen_liegen_die_N_neuesten_Kopien_vor) {
               1);
 }
 
+TEST(Sicherung, Ein_Fehlschlag_wird_einmal_gemeldet_und_der_Server_dient_weiter) {
+    TempVerzeichnis verzeichnis;
+    const fs::path daten = verzeichnis / "daten";
+    const fs::path belegt = verzeichnis / "keinordner";
+    std::ofstream(belegt) << "eine Datei, kein Ordner";
+    fs::create_directories(daten);
+    // The test clock makes the server try every 100 ms.
+    const fs::path uhr = verzeichnis / "heute.txt";
+    std::ofstream(uhr) << "15.03.2024\n";
+    Serverprozess server(daten, {"--uhr", uhr.string(), "--sicherung", belegt.string()});
+    Testclient client(server.port());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(client.anfrage("CA", "@_ANL0", "15.03.2024").kopf.sAntwort, "OK");
+    std::ifstream log(daten / "tavona-server.log");
+    std::string zeile;
+    int meldungen = 0;
+    while (std::getline(log, zeile))
+        meldungen += zeile.find("Sicherung fehlgeschlagen") != std::string::npos;
+    EXPECT_EQ(meldungen, 1);
+}
+
 TEST(Sicherung, Falsche_Angaben_beim_Start) {
     TempVerzeichnis verzeichnis;
     const std::string daten = (verzeichnis / "daten").string();
