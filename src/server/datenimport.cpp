@@ -16,6 +16,8 @@ namespace tavona::server {
 namespace {
 
 constexpr int kLetzterParameter = 249;
+// The day count of 01.01.10000: spreadsheets know no later date.
+constexpr double kNachJahr9999 = 2958466;
 
 struct Spalte {
     std::string kopf;
@@ -120,7 +122,7 @@ private:
         if (const auto d = Datum_lesen(text))
             return std::int64_t(*d);
         const auto zahl = Zahl_umwandeln(text);
-        if (t_.datum_als_tageszahl && zahl && *zahl >= 1 && *zahl < 2958466)
+        if (t_.datum_als_tageszahl && zahl && *zahl >= 1 && *zahl < kNachJahr9999)
             return std::int64_t(std::floor(*zahl));
         return std::nullopt;
     }
@@ -137,11 +139,21 @@ private:
         return false;
     }
 
+    int ohne_Spalte(const Importzeile& z) const {
+        int n = 0;
+        for (std::size_t i = spalten_.size(); i < z.zellen.size(); ++i)
+            n += !Namensschluessel(z.zellen[i]).empty();
+        return n;
+    }
+
     void zeile_uebernehmen(const Importzeile& z, std::optional<std::int64_t> ab,
                            std::map<std::int64_t, int>& gesehen) {
+        const std::string zeile = "Zeile " + std::to_string(z.nummer);
+        if (const int n = ohne_Spalte(z))
+            ablehnen(zeile + ": " + Anzahl(n, "Wert", "Werte") +
+                     " rechts der letzten Spalte der Kopfzeile.");
         if (!hat_Werte(z))
             return;
-        const std::string zeile = "Zeile " + std::to_string(z.nummer);
         const std::string& text = zelle(z, *datumsspalte_);
         const auto tag = datum(text);
         if (!tag)

@@ -94,7 +94,8 @@ TEST_F(Import, Ablehnungen_nennen_Zeile_Tag_und_Grund) {
                                         "31.12.2023;;1000;;;\n"
                                         "1.3.24;;1000;;;\n"
                                         "08.03.2024;5;1000;2;9;abc;7\n"
-                                        "08.03.2024;;1000;;;\n");
+                                        "08.03.2024;;1000;;;\n"
+                                        "09.03.2024;;1000;;;;;5\n");
     const Ergebnis e = importieren(csv);
     EXPECT_EQ(e.code, kTeilweiseAbgelehnt) << e.ausgabe;
     for (const char* grund : {
@@ -109,6 +110,7 @@ TEST_F(Import, Ablehnungen_nennen_Zeile_Tag_und_Grund) {
              "Spalte \"Zulauf\": Zulauf steht schon in Spalte \"Zulauf\", 1 Wert",
              "Spalte \"250\": Index 250 ist kein Parameter des Tagebuchs, 1 Wert",
              "Spalte \"\": Spalte ohne Überschrift, 1 Wert nicht übernommen.",
+             "Zeile 8: 1 Wert rechts der letzten Spalte der Kopfzeile.",
          })
         EXPECT_TRUE(enthaelt(e.ausgabe, grund)) << grund << "\n" << e.ausgabe;
     EXPECT_EQ(tag("04.03.2024").wert(Zulauf), 700);
