@@ -6,6 +6,7 @@
 #include "server/importanlage.h"
 
 #include "core/kalender.h"
+#include "server/importdatei.h"
 #include "server/importdatei_csv.h"
 #include "server/importdatei_xlsx.h"
 #include "server/spaltenzuordnung.h"
@@ -198,6 +199,32 @@ TEST(Importdateien, Csv_Zeilen_und_Zellen) {
                   .kopf[1],
               "Trübung");
     EXPECT_EQ(server::Csv_lesen("Datum;Trübung\n").kopf[1], "Trübung");
+}
+
+// Texts in the shared string table and, as a workbook written row by row
+// has them, inline in the cell; gaps between cells and rows keep their place.
+TEST(Importdateien, Arbeitsmappe_mit_gemeinsamen_und_eingebetteten_Texten) {
+    for (const bool zeilenweise : {false, true}) {
+        TempVerzeichnis verzeichnis;
+        const auto pfad = verzeichnis / "mappe.xlsx";
+        lxw_workbook_options optionen = {};
+        optionen.constant_memory = zeilenweise ? LXW_TRUE : LXW_FALSE;
+        lxw_workbook* mappe = workbook_new_opt(pfad.c_str(), &optionen);
+        lxw_worksheet* blatt = workbook_add_worksheet(mappe, nullptr);
+        worksheet_write_string(blatt, 0, 0, "Datum", nullptr);
+        worksheet_write_string(blatt, 0, 2, "Trübung & <Farbe>", nullptr);
+        worksheet_write_number(blatt, 2, 0, 45366, nullptr);
+        worksheet_write_number(blatt, 2, 2, 0.125, nullptr);
+        ASSERT_EQ(workbook_close(mappe), LXW_NO_ERROR);
+
+        const auto t = server::Xlsx_lesen(server::Datei_lesen(pfad));
+        SCOPED_TRACE(zeilenweise);
+        EXPECT_TRUE(t.datum_als_tageszahl);
+        EXPECT_EQ(t.kopf, (std::vector<std::string>{"Datum", "", "Trübung & <Farbe>"}));
+        ASSERT_EQ(t.zeilen.size(), 1u);
+        EXPECT_EQ(t.zeilen[0].nummer, 3);
+        EXPECT_EQ(t.zeilen[0].zellen, (std::vector<std::string>{"45366", "", "0.125"}));
+    }
 }
 
 TEST(Importdateien, Kaputte_Arbeitsmappen) {
