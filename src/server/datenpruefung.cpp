@@ -4,6 +4,7 @@
 #include "server/formelkatalog.h"
 #include "server/neuberechnung.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavona::server {
