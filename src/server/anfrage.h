@@ -16,11 +16,15 @@
 
 namespace tavona::server {
 
+class Onlinedaten;
+
 struct Dienste {
     Tagebuch& tagebuch;
     Dateiablage& dateien;
     Berichtsablage& berichte;
     Benutzerverwaltung& benutzer;
+    // Without it no plant has online data.
+    Onlinedaten* online = nullptr;
 };
 
 struct Anfrage {

@@ -3,11 +3,39 @@
 #include "core/kalender.h"
 #include "core/uhr.h"
 #include "server/anfrage.h"
+#include "server/logrotation.h"
+
+#include <sys/stat.h>
 
 namespace tavona::server {
 
-Anfragenprotokoll::Anfragenprotokoll(const std::filesystem::path& verzeichnis)
-    : datei_(std::fopen((verzeichnis / kProtokolldatei).c_str(), "a")) {}
+Anfragenprotokoll::Anfragenprotokoll(const std::filesystem::path& verzeichnis,
+                                     std::uintmax_t grenze)
+    : pfad_(verzeichnis / kProtokolldatei), grenze_(grenze) {
+    oeffnen();
+}
+
+void Anfragenprotokoll::oeffnen() {
+    datei_ = std::fopen(pfad_.c_str(), "a");
+    std::error_code ec;
+    groesse_ = std::filesystem::file_size(pfad_, ec);
+    if (ec)
+        groesse_ = 0;
+}
+
+void Anfragenprotokoll::neu_beginnen() {
+    struct stat eigene {};
+    struct stat unter_dem_namen {};
+    const bool noch_dieselbe = datei_ && fstat(fileno(datei_), &eigene) == 0 &&
+                               stat(pfad_.c_str(), &unter_dem_namen) == 0 &&
+                               eigene.st_ino == unter_dem_namen.st_ino &&
+                               eigene.st_dev == unter_dem_namen.st_dev;
+    if (datei_)
+        std::fclose(datei_);
+    if (noch_dieselbe)
+        Protokoll_rotieren(pfad_);
+    oeffnen();
+}
 
 Anfragenprotokoll::~Anfragenprotokoll() {
     if (datei_)
@@ -15,12 +43,15 @@ Anfragenprotokoll::~Anfragenprotokoll() {
 }
 
 void Anfragenprotokoll::schreiben(const std::string& zeile) {
-    if (!datei_)
-        return;
     // Wall-clock time, also when the server runs with a fixed "today".
     const std::string text = Zeitstempel_formatieren(Systemuhr().jetzt()) + "  " + zeile + "\n";
+    if (groesse_ > 0 && groesse_ + text.size() > grenze_)
+        neu_beginnen();
+    if (!datei_)
+        return;
     std::fputs(text.c_str(), datei_);
     std::fflush(datei_);
+    groesse_ += text.size();
 }
 
 std::string Anfragezeile(const std::string& gegenstelle, const net::MyTCPheader& anfrage,

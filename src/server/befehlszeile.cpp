@@ -28,6 +28,8 @@ const std::vector<Verwaltungsbefehl>& befehle() {
         {"benutzer", {}, {}, {}},
         {"sperren", {}, {"anlage", "bis"}, {}},
         {"neuberechnung", {}, {"anlage"}, {"von", "bis"}},
+        {"import", {"DATEI"}, {"anlage"}, {"format", "zuordnung"}},
+        {"pruefen", {}, {"anlage"}, {"von", "bis"}},
         {"sichern", {"ZIELDATEI"}, {}, {}},
         {"datei-holen", {"NAME", "ZIEL"}, {"anlage"}, {}},
         {"datei-ablegen", {"QUELLE"}, {"anlage"}, {}},
@@ -60,6 +62,20 @@ std::optional<std::string> allgemeine_option(Befehlszeile& z, const std::string&
         if (!adresse.setAddress(QString::fromStdString(wert)))
             return "Ungültige Adresse: " + wert;
         z.adresse = wert;
+    } else if (name == "sicherung") {
+        z.sicherung = wert;
+    } else if (name == "behalten") {
+        const auto n = Ganzzahl_umwandeln(wert);
+        if (!n || *n < 1 || *n > 3650)
+            return "Ungültige Anzahl bei --behalten: " + wert + " (1..3650)";
+        z.behalten = int(*n);
+    } else if (name == "uhr") {
+        z.uhrdatei = wert;
+    } else if (name == "protokollgrenze") {
+        const auto n = Ganzzahl_umwandeln(wert);
+        if (!n || *n < 1024)
+            return "Ungültige Größe bei --protokollgrenze: " + wert + " (ab 1024 Bytes)";
+        z.protokollgrenze = std::uintmax_t(*n);
     } else if (name == "heute") {
         z.heute = Datum_lesen(wert);
         if (!z.heute)
@@ -72,6 +88,8 @@ std::optional<std::string> allgemeine_option(Befehlszeile& z, const std::string&
 
 // The command's arguments and options as its table entry says.
 std::optional<std::string> befehl_pruefen(const Befehlszeile& z) {
+    if (z.behalten && z.sicherung.empty())
+        return "--behalten gehört zu --sicherung.";
     if (z.befehl.empty()) {
         if (!z.optionen.empty())
             return "Option --" + z.optionen.begin()->first + " gehört zu keinem Befehl.";
@@ -80,8 +98,13 @@ std::optional<std::string> befehl_pruefen(const Befehlszeile& z) {
     const Verwaltungsbefehl* b = befehl_suchen(z.befehl);
     if (!b)
         return "Unbekannter Befehl: " + z.befehl;
-    if (z.demo)
-        return "--demo gehört zum Start des Servers, nicht zu " + z.befehl + ".";
+    for (const auto& [option, gesetzt] : {std::pair{"--demo", z.demo},
+                                          {"--sicherung", !z.sicherung.empty()},
+                                          {"--uhr", !z.uhrdatei.empty()},
+                                          {"--protokollgrenze", z.protokollgrenze.has_value()}})
+        if (gesetzt)
+            return std::string(option) + " gehört zum Start des Servers, nicht zu " + z.befehl +
+                   ".";
     if (z.argumente.size() != b->argumente.size()) {
         std::string form = z.befehl;
         for (const auto& a : b->argumente)
@@ -155,6 +178,13 @@ Aufruf:
       protokolliert. Ohne --adresse ist der Server nur auf diesem Rechner
       erreichbar; --adresse 0.0.0.0 öffnet ihn für das Netz. --port 0 wählt
       einen freien Port. Der belegte Port wird als "Port: N" ausgegeben.
+      Das Protokoll beginnt ab 5 MB neu; die älteren Zeilen bleiben in
+      tavona-server.log.1 bis .3 (--protokollgrenze BYTES: andere Grenze).
+
+  tavona-server --daten DIR --sicherung ZIEL [--behalten N]
+      Wie oben; der Server schreibt beim Start und dann täglich eine
+      stimmige Kopie seiner Daten nach ZIEL/tavona-JJJJ-MM-TT und behält
+      die N neuesten (Vorgabe 7).
 
   tavona-server --daten DIR --demo
       Wie oben; hat DIR noch keine Anlage, wird vorher die Demo-Anlage
@@ -186,6 +216,21 @@ Aufruf:
       Datumsfolge (Vorgabe: das ganze Tagebuch). Gesperrte Tage und Tage
       ohne jeden Wert bleiben, wie sie sind. Meldungen der Formeln
       erscheinen mit ihrem Tag auf stderr.
+  import --anlage N DATEI [--format csv|xlsx] [--zuordnung DATEI]
+      Übernimmt Tageswerte aus einer Tabelle (Kopfzeile mit "Datum" und
+      je Spalte einem Parameter: Index oder Katalogname; Trennzeichen ";"
+      oder Tabulator, Dezimalkomma oder -punkt; oder eine XLSX-Mappe).
+      Werte außerhalb der Eingabegrenzen, Formelwerte, unbekannte Spalten,
+      gesperrte Tage und Tage außerhalb des Tagebuchs werden mit Grund
+      abgelehnt; der Rest wird in einem Zug gespeichert und die Formeln
+      der berührten Tage neu berechnet. Die Zuordnungsdatei enthält je
+      Zeile "Spaltenname=Index". Ende mit 0: alles übernommen, 3: einiges
+      abgelehnt, 1: nichts gespeichert.
+  pruefen --anlage N [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ]
+      Listet Tage ohne Werte, Werte außerhalb der Eingabe- und
+      Warngrenzen, Formelwerte, die von einer Neuberechnung abweichen,
+      und Tage ohne Wetterschlüssel (ohne --bis: bis gestern). Ende mit 0,
+      wenn nichts gefunden wurde, sonst 1.
   sichern ZIELDATEI
       Schreibt eine vollständige, in sich stimmige Kopie der Datenbank,
       auch während der Server läuft.
@@ -197,6 +242,15 @@ Aufruf:
 
 Testoption:
   --heute TT.MM.JJJJ   Legt das heutige Datum fest (nur für Tests).
+  --uhr DATEI          Das heutige Datum steht in DATEI und wird alle
+                       100 ms neu gelesen (nur für Tests des Servers).
+
+Online-Daten ("DE", "DK"): Ordner je Anlage in DIR/onlinedaten.ini, z.B.
+  [@_ANL1]
+  AQASYS=/srv/leitsystem/export
+  AQASYS_Zuordnung=/srv/leitsystem/spalten.txt
+  Kanal=kanal/anlage1
+Übernommene Dateien wandern in den Unterordner "verarbeitet".
 )";
 }
 

@@ -2,6 +2,7 @@
 // The command line of tavona-server: without a command it runs the server,
 // with one of the admin commands it works on the data directory and ends.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,6 +23,14 @@ struct Befehlszeile {
     bool hilfe = false;
     // Before the server starts: a data directory without plants gets the demo installation.
     bool demo = false;
+    // The running server writes a copy of its data there every day and keeps
+    // the newest `behalten` (without it: 7).
+    std::filesystem::path sicherung;
+    std::optional<int> behalten;
+    // Tests: "today" is the date in this file, read again every 100 ms.
+    std::filesystem::path uhrdatei;
+    // Size in bytes at which the request log starts a new file.
+    std::optional<std::uintmax_t> protokollgrenze;
 
     // Empty: run the server.
     std::string befehl;

@@ -33,8 +33,10 @@ public:
     QString fehlertext() const { return server_.errorString(); }
 
     // Creates the empty days up to today and announces "DATE" for every plant
-    // whose diary grew. Runs every minute.
+    // whose diary grew. Runs every minute, or as often as set.
     void tageswechsel_pruefen();
+    void pruefabstand_setzen(int ms) { tageswechsel_.start(ms); }
+    int pruefabstand() const { return tageswechsel_.interval(); }
 
 private:
     void annehmen();

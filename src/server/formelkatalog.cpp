@@ -58,6 +58,13 @@ katalog::Katalog Formelkatalog(std::string_view xnam32, std::string_view xgrup,
     return k;
 }
 
+std::string Parametername(const katalog::Katalog& k, int index) {
+    const auto* eintrag = k.eintrag_von(index);
+    const std::string name = eintrag ? eintrag->Name : std::string();
+    const auto ende = name.find_last_not_of(' ');
+    return ende == std::string::npos ? "Index " + std::to_string(index) : name.substr(0, ende + 1);
+}
+
 katalog::Katalog Formelkatalog_der_Anlage(Datenbank& db, int anlage) {
     Dateiablage dateien(db);
     const auto datei = [&](const char* name) {

@@ -8,6 +8,7 @@
 #include "server/datenbank.h"
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace tavona::server {
@@ -21,6 +22,10 @@ public:
 // From the files' bytes (Windows-1252).
 katalog::Katalog Formelkatalog(std::string_view xnam32, std::string_view xgrup,
                                std::string_view limits);
+
+// The catalogue name of a parameter without the padding blanks; "Index N"
+// for a parameter without name.
+std::string Parametername(const katalog::Katalog& k, int index);
 
 // From the files the server keeps for the plant.
 katalog::Katalog Formelkatalog_der_Anlage(Datenbank& db, int anlage);

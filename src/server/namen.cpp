@@ -53,4 +53,8 @@ std::string Bemerkungsdatei(const Datum& tag, int anlage) {
     return "B_" + std::string(teil) + Anlagenkennung(anlage) + ".TVW";
 }
 
+std::string Anzahl(int n, const char* einzahl, const char* mehrzahl) {
+    return std::to_string(n) + " " + (n == 1 ? einzahl : mehrzahl);
+}
+
 } // namespace tavona::server

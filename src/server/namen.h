@@ -23,6 +23,9 @@ std::string Grossschreibung(std::string_view utf8);
 // "..", "/", "\\" and control characters.
 bool Dateiname_gueltig(std::string_view name);
 
+// "1 Tag", "3 Tage": the number with the word that fits it.
+std::string Anzahl(int n, const char* einzahl, const char* mehrzahl);
+
 // The remark file of a month: "B_" + two-digit month + year + plant + ".TVW".
 std::string Bemerkungsdatei(const Datum& tag, int anlage);
 

@@ -4,6 +4,7 @@
 #include "core/tagessatz.h"
 #include "formula/formel_berechnen.h"
 #include "server/formelkatalog.h"
+#include "server/namen.h"
 #include "server/tagebuch.h"
 
 #include <algorithm>
@@ -12,17 +13,6 @@
 
 namespace tavona::server {
 namespace {
-
-constexpr int kLetzterWert = 249;
-
-// A day the server made and nobody entered: its formulas are not run, as
-// they are not before a day is stored.
-bool ohne_Werte(const Tagessatz& satz) {
-    for (int slot = 1; slot <= kLetzterWert; ++slot)
-        if (!ist_Fehlwert(satz.wert(slot)))
-            return false;
-    return true;
-}
 
 // Slots whose stored bytes differ.
 int Unterschiede(const Tagessatz& a, const Tagessatz& b) {
@@ -72,16 +62,13 @@ private:
     std::vector<std::string> texte_;
 };
 
-std::string Anzahl(int n, const char* einzahl, const char* mehrzahl) {
-    return std::to_string(n) + " " + (n == 1 ? einzahl : mehrzahl);
-}
-
 } // namespace
 
-Neuberechnung Formeln_neu_berechnen(Datenbank& db, int anlage, std::optional<std::int64_t> von,
-                                    std::optional<std::int64_t> bis,
-                                    const std::function<void(const std::string&)>& meldung) {
-    Transaktion t(db);
+void Formeln_nachrechnen(Datenbank& db, int anlage, std::optional<std::int64_t> von,
+                         std::optional<std::int64_t> bis,
+                         const std::function<void(const std::string&)>& meldung,
+                         const Tagesnachrechnung& je_Tag) {
+    Lesetransaktion t(db);
     Tagebuch tagebuch(db);
     const auto a = tagebuch.anlage(anlage);
     if (!a)
@@ -93,31 +80,52 @@ Neuberechnung Formeln_neu_berechnen(Datenbank& db, int anlage, std::optional<std
     if (anfang > a->beginn)
         vortag = Tag_lesen(tagebuch.tag(anlage, anfang - 1).value_or(""), anfang - 1);
 
-    Neuberechnung n;
     Tagesmeldungen meldungen;
     const formel::Formelmeldungen merken = meldungen.merken();
     for (auto& [tag, satz] : Tage_lesen(db, anlage, anfang, ende)) {
-        if (satz.gesperrt()) {
-            ++n.gesperrt;
-            vortag = satz;
-            continue;
-        }
-        ++n.geprueft;
         Tagessatz neu = satz;
-        if (!ohne_Werte(satz))
+        if (!satz.gesperrt() && !ohne_Werte(satz))
             formel::Formeln_Berechnen(neu, vortag, formeln, merken);
         meldungen.weitergeben(tag, meldung);
-        if (const int werte = Unterschiede(neu, satz)) {
-            if (tagebuch.schreiben(anlage, tag, neu) != Tagebuch::Ergebnis::Geschrieben)
-                throw Speicherfehler("Der Tag " + Datum_formatieren(double(tag)) +
-                                     " lässt sich nicht schreiben.");
-            ++n.geaenderte_Tage;
-            n.geaenderte_Werte += werte;
-        }
+        je_Tag(tag, satz, neu, formeln);
         vortag = neu;
     }
+}
+
+Neuberechnung Formeln_neu_berechnen(Datenbank& db, int anlage, std::optional<std::int64_t> von,
+                                    std::optional<std::int64_t> bis,
+                                    const std::function<void(const std::string&)>& meldung) {
+    Transaktion t(db);
+    Tagebuch tagebuch(db);
+    Neuberechnung n;
+    Formeln_nachrechnen(db, anlage, von, bis, meldung,
+                        [&](std::int64_t tag, const Tagessatz& satz, const Tagessatz& neu,
+                            const katalog::Katalog&) {
+                            if (satz.gesperrt()) {
+                                ++n.gesperrt;
+                                return;
+                            }
+                            ++n.geprueft;
+                            const int werte = Unterschiede(neu, satz);
+                            if (werte == 0)
+                                return;
+                            if (tagebuch.schreiben(anlage, tag, neu) !=
+                                Tagebuch::Ergebnis::Geschrieben)
+                                throw Speicherfehler("Der Tag " + Datum_formatieren(double(tag)) +
+                                                     " lässt sich nicht schreiben.");
+                            ++n.geaenderte_Tage;
+                            n.geaenderte_Werte += werte;
+                        });
     t.bestaetigen();
     return n;
+}
+
+bool ohne_Werte(const Tagessatz& satz) {
+    constexpr int kLetzterWert = 249;
+    for (int slot = 1; slot <= kLetzterWert; ++slot)
+        if (!ist_Fehlwert(satz.wert(slot)))
+            return false;
+    return true;
 }
 
 std::string Neuberechnung_Bericht(int anlage, const Neuberechnung& n) {

@@ -3,6 +3,8 @@
 // plant's current catalogue, e.g. after a formula or an option changed: the
 // days then read as if each had been stored with its formulas run.
 
+#include "catalogue/katalog.h"
+#include "core/tagessatz.h"
 #include "server/datenbank.h"
 
 #include <cstdint>
@@ -31,6 +33,24 @@ struct Neuberechnung {
 Neuberechnung Formeln_neu_berechnen(Datenbank& db, int anlage, std::optional<std::int64_t> von,
                                     std::optional<std::int64_t> bis,
                                     const std::function<void(const std::string&)>& meldung);
+
+// A day the server made and nobody entered: its formulas are not run, as
+// they are not before a day is stored.
+bool ohne_Werte(const Tagessatz& satz);
+
+// One day of a recomputation: the stored record and the record with its
+// formulas run (the same for locked days and days without any value).
+using Tagesnachrechnung =
+    std::function<void(std::int64_t tag, const Tagessatz& gespeichert, const Tagessatz& berechnet,
+                       const katalog::Katalog& katalog)>;
+
+// The walk behind the recomputation, for whoever only compares: every
+// stored day of von..bis in date order, each computed on the day before as
+// recomputed, in one read of the database. Throws `Katalogfehler`.
+void Formeln_nachrechnen(Datenbank& db, int anlage, std::optional<std::int64_t> von,
+                         std::optional<std::int64_t> bis,
+                         const std::function<void(const std::string&)>& meldung,
+                         const Tagesnachrechnung& je_Tag);
 
 // "Neuberechnung Anlage 1: 731 Tage geprüft, 3 Tage mit 5 Werten geändert."
 std::string Neuberechnung_Bericht(int anlage, const Neuberechnung& n);

@@ -3,9 +3,12 @@
 #include "core/uhr.h"
 #include "server/anfragenprotokoll.h"
 #include "server/befehlsverarbeitung.h"
+#include "server/dateiuhr.h"
 #include "server/datenserver.h"
 #include "server/demo_installation.h"
 #include "server/lokale_kennung.h"
+#include "server/onlinedaten.h"
+#include "server/sicherung.h"
 #include "server/speicher.h"
 #include "server/verzeichnissperre.h"
 
@@ -16,16 +19,51 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace tavona::server {
 namespace {
 
+// A test clock is looked at more often than the minute of the real one, so
+// that tests move through days quickly.
+constexpr int kPruefabstandTestuhrMs = 100;
+
 // A fixed "today" runs at noon of that day.
 std::unique_ptr<Uhr> uhr(const Befehlszeile& z) {
+    const double anfang = z.heute ? std::floor(*z.heute) + 0.5 : Systemuhr().jetzt();
+    if (!z.uhrdatei.empty())
+        return std::make_unique<Dateiuhr>(z.uhrdatei, anfang);
     if (z.heute)
-        return std::make_unique<FesteUhr>(std::floor(*z.heute) + 0.5);
+        return std::make_unique<FesteUhr>(anfang);
     return std::make_unique<Systemuhr>();
 }
+
+// The daily copy; a failure is said once a day (stderr and log) and tried
+// again at the next check, while the server goes on serving.
+class Taeglich {
+public:
+    Taeglich(Sicherung& sicherung, Anfragenprotokoll& protokoll)
+        : sicherung_(sicherung), protokoll_(protokoll) {}
+
+    void pruefen(std::int64_t heute) {
+        try {
+            if (const auto ordner = sicherung_.pruefen(heute))
+                protokoll_.schreiben("Sicherung nach " + ordner->string() + " geschrieben");
+        } catch (const std::exception& f) {
+            if (gemeldet_ == heute)
+                return;
+            const std::string text = std::string("Sicherung fehlgeschlagen: ") + f.what();
+            std::cerr << "tavona-server: " << text << std::endl;
+            protokoll_.schreiben(text);
+            gemeldet_ = heute;
+        }
+    }
+
+private:
+    Sicherung& sicherung_;
+    Anfragenprotokoll& protokoll_;
+    std::int64_t gemeldet_ = 0;
+};
 
 int abbrechen(const std::string& text) {
     std::cerr << "tavona-server: " << text << "\n";
@@ -50,8 +88,9 @@ int Server_ausfuehren(const Befehlszeile& z) {
         Dateiablage dateien(*db);
         Berichtsablage berichte(*db);
         Benutzerverwaltung benutzer(*db);
-        Befehlsverarbeitung verarbeitung(*db, {tagebuch, dateien, berichte, benutzer});
-        Anfragenprotokoll protokoll(z.daten);
+        Onlinedaten online(*db, z.daten);
+        Befehlsverarbeitung verarbeitung(*db, {tagebuch, dateien, berichte, benutzer, &online});
+        Anfragenprotokoll protokoll(z.daten, z.protokollgrenze.value_or(kProtokollgrenze));
         const auto jetzt = uhr(z);
         if (z.demo)
             Demo_beim_Start(*db, std::int64_t(jetzt->heute()), protokoll);
@@ -74,7 +113,21 @@ int Server_ausfuehren(const Befehlszeile& z) {
             nachfassen.start(1000);
         }
         Datenserver server(verarbeitung, tagebuch, *jetzt, protokoll);
+        if (!z.uhrdatei.empty())
+            server.pruefabstand_setzen(kPruefabstandTestuhrMs);
         server.tageswechsel_pruefen();
+        std::optional<Sicherung> sicherung;
+        std::optional<Taeglich> taeglich;
+        QTimer sicherungstakt;
+        if (!z.sicherung.empty()) {
+            sicherung.emplace(*db, z.daten, z.sicherung, z.behalten.value_or(kBehalten));
+            taeglich.emplace(*sicherung, protokoll);
+            const auto sichern = [&] { taeglich->pruefen(std::int64_t(jetzt->heute())); };
+            QObject::connect(&sicherungstakt, &QTimer::timeout, sichern);
+            sicherungstakt.start(server.pruefabstand());
+            // The first copy once the server serves: workstations wait for no backup.
+            QTimer::singleShot(0, &sicherungstakt, sichern);
+        }
         if (!server.starten(QHostAddress(QString::fromStdString(z.adresse)), quint16(z.port)))
             return abbrechen("Port " + std::to_string(z.port) + " an " + z.adresse +
                              " ist nicht verfügbar: " + server.fehlertext().toStdString());

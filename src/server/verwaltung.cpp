@@ -9,9 +9,13 @@
 #include "server/anfragenprotokoll.h"
 #include "server/benutzerverwaltung.h"
 #include "server/dateiablage.h"
+#include "server/datenimport.h"
+#include "server/datenpruefung.h"
+#include "server/importdatei.h"
 #include "server/ini_text.h"
 #include "server/namen.h"
 #include "server/neuberechnung.h"
+#include "server/sicherung.h"
 #include "server/speicher.h"
 #include "server/tagebuch.h"
 
@@ -40,7 +44,13 @@ struct Umgebung {
     std::ostream& aus;
     std::ostream& fehler;
     std::int64_t heute;
+    int status = 0; // the exit code of a command that ran to its end
 };
+
+// Exit codes of "import" and "pruefen" beyond 0 (all done, nothing found).
+constexpr int kNichtsGespeichert = 1;
+constexpr int kTeilweiseAbgelehnt = 3;
+constexpr int kBefunde = 1;
 
 std::int64_t datum(const std::string& text, const char* option) {
     const auto d = Datum_lesen(text);
@@ -150,29 +160,71 @@ void sperren(Umgebung& u) {
           << Datum_formatieren(double(bis)) << " gesperrt.\n";
 }
 
-void neuberechnung(Umgebung& u) {
-    const int anlage = anlagennummer(u, false);
+struct Zeitraum {
+    std::optional<std::int64_t> von, bis;
+};
+
+Zeitraum zeitraum(Umgebung& u) {
     const auto tag = [&](const char* option) -> std::optional<std::int64_t> {
         if (!u.z.optionen.contains(option))
             return std::nullopt;
         return datum(u.z.option(option), option);
     };
-    const auto von = tag("von");
-    const auto bis = tag("bis");
-    if (von && bis && *von > *bis)
+    Zeitraum z{tag("von"), tag("bis")};
+    if (z.von && z.bis && *z.von > *z.bis)
         throw Abgelehnt("--von " + u.z.option("von") + " liegt nach --bis " + u.z.option("bis") +
                         ".");
+    return z;
+}
+
+void neuberechnung(Umgebung& u) {
+    const int anlage = anlagennummer(u, false);
+    const auto [von, bis] = zeitraum(u);
     const Neuberechnung n = Formeln_neu_berechnen(
         u.db, anlage, von, bis, [&](const std::string& text) { u.fehler << text << "\n"; });
     u.aus << Neuberechnung_Bericht(anlage, n) << "\n";
+}
+
+void importieren(Umgebung& u) {
+    const int anlage = anlagennummer(u, false);
+    const std::filesystem::path datei = u.z.argumente[0];
+    try {
+        const Spaltenzuordnung zuordnung =
+            u.z.optionen.contains("zuordnung")
+                ? Spaltenzuordnung::lesen(Datei_lesen(u.z.option("zuordnung")))
+                : Spaltenzuordnung();
+        const Importtabelle tabelle = Importdatei_lesen(datei, u.z.option("format"));
+        const Importergebnis e = Tageswerte_importieren(u.db, anlage, tabelle, zuordnung);
+        u.aus << "Import " << datei.filename().string() << " nach " << Anlagenkennung(anlage)
+              << ":\n"
+              << Importbericht(anlage, e);
+        u.status = e.alles_uebernommen() ? 0
+                   : e.werte > 0         ? kTeilweiseAbgelehnt
+                                         : kNichtsGespeichert;
+    } catch (const Importfehler& f) {
+        throw Abgelehnt(std::string(f.what()) + " Es wurde nichts gespeichert.");
+    }
+}
+
+void pruefen(Umgebung& u) {
+    const int anlage = anlagennummer(u, false);
+    const auto [von, bis] = zeitraum(u);
+    const Anlage a = *Tagebuch(u.db).anlage(anlage);
+    // Today is seldom entered yet: without --bis the check ends yesterday.
+    const std::int64_t anfang = std::max(von.value_or(a.beginn), a.beginn);
+    const std::int64_t ende = std::min(bis.value_or(u.heute - 1), a.ende);
+    const auto befunde = Tagebuch_pruefen(u.db, anlage, anfang, ende);
+    u.aus << "Prüfung " << Anlagenkennung(anlage) << " vom " << Datum_formatieren(double(anfang))
+          << " bis " << Datum_formatieren(double(ende)) << ":\n"
+          << Pruefbericht(befunde);
+    u.status = befunde.empty() ? 0 : kBefunde;
 }
 
 void sichern(Umgebung& u) {
     const std::filesystem::path ziel = u.z.argumente[0];
     if (std::filesystem::exists(ziel))
         throw Abgelehnt("Die Zieldatei " + ziel.string() + " gibt es schon.");
-    // One read transaction: a copy of one moment, while the server goes on writing.
-    u.db.anweisung("VACUUM INTO ?1").binden_text(1, ziel.string()).ausfuehren();
+    Datenbank_kopieren(u.db, ziel);
     u.aus << "Sicherung nach " << ziel.string() << " geschrieben.\n";
 }
 
@@ -220,6 +272,8 @@ const std::map<std::string, std::function<void(Umgebung&)>>& ausfuehrungen() {
         {"benutzer", benutzer},
         {"sperren", sperren},
         {"neuberechnung", neuberechnung},
+        {"import", importieren},
+        {"pruefen", pruefen},
         {"sichern", sichern},
         {"datei-holen", datei_holen},
         {"datei-ablegen", datei_ablegen},
@@ -243,7 +297,7 @@ int Verwaltung_ausfuehren(const Befehlszeile& z, std::ostream& aus, std::ostream
         for (const auto& a : z.argumente)
             zeile += " " + a;
         Anfragenprotokoll(z.daten).schreiben(zeile);
-        return 0;
+        return u.status;
     } catch (const std::exception& e) {
         // Refusals and storage failures alike: nothing was changed.
         fehler << "Fehler: " << e.what() << "\n";

@@ -129,10 +129,27 @@ TEST_F(Start, Falsche_Befehlszeile_wird_erklaert) {
 TEST_F(Start, Hilfe_nennt_Befehle_und_Testoption) {
     const Ergebnis e = tavona_server({"--help"});
     EXPECT_EQ(e.code, 0);
-    for (const char* wort :
-         {"--daten DIR", "--port", "--adresse", "anlage-anlegen", "anlagen", "benutzer-anlegen",
-          "benutzer-passwort", "benutzer-loeschen", "sperren", "sichern", "datei-holen",
-          "datei-ablegen", "--heute TT.MM.JJJJ", "nur für Tests"})
+    for (const char* wort : {"--daten DIR",
+                             "--port",
+                             "--adresse",
+                             "anlage-anlegen",
+                             "anlagen",
+                             "benutzer-anlegen",
+                             "benutzer-passwort",
+                             "benutzer-loeschen",
+                             "sperren",
+                             "sichern",
+                             "datei-holen",
+                             "datei-ablegen",
+                             "--heute TT.MM.JJJJ",
+                             "nur für Tests",
+                             "import --anlage N DATEI",
+                             "--zuordnung",
+                             "pruefen --anlage N",
+                             "--sicherung ZIEL [--behalten N]",
+                             "--uhr DATEI",
+                             "--protokollgrenze",
+                             "onlinedaten.ini"})
         EXPECT_NE(e.ausgabe.find(wort), std::string::npos) << wort;
 }
 
