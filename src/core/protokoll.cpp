@@ -2,10 +2,12 @@
 
 #include "core/dateien.h"
 #include "core/kalender.h"
+#include "core/logrotation.h"
 #include "core/uhr.h"
 #include "core/win1252.h"
 
 #include <fstream>
+#include <system_error>
 
 namespace tavona {
 
@@ -50,6 +52,10 @@ void Protokoll::Meldungen_speichern() {
     for (const auto& zeile : zeilen_)
         inhalt += utf8_nach_win1252(zeile) + "\r\n";
     const auto pfad = logdatei();
+    std::error_code ec;
+    const auto bisher = std::filesystem::file_size(pfad, ec);
+    if (!ec && bisher > 0 && bisher + inhalt.size() > grenze_)
+        Protokoll_rotieren(pfad);
     std::ofstream aus(pfad, std::ios::binary | std::ios::app);
     aus << inhalt;
     aus.close();

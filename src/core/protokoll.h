@@ -1,8 +1,11 @@
 #pragma once
 // The running log of the client: what the message window shows and what goes
 // to "TAVONA_LOG.TXT". Past 200 lines the lines move to the file and the
-// window starts empty again.
+// window starts empty again. A file past its size limit becomes
+// "TAVONA_LOG.TXT.1" (older ones move up, three are kept), so the log never
+// fills the disk.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,6 +27,7 @@ class Protokoll {
 public:
     static constexpr std::size_t kMaxZeilen = 200;
     static constexpr const char* kDateiname = "TAVONA_LOG.TXT";
+    static constexpr std::uintmax_t kMaxBytes = 2 * 1024 * 1024;
 
     Protokoll(std::filesystem::path programmverzeichnis, const Uhr& uhr);
 
@@ -41,6 +45,8 @@ public:
     void Meldungen_speichern();
 
     const std::vector<std::string>& zeilen() const { return zeilen_; }
+    // The size past which the file is rotated (tests set a small one).
+    void setze_Grenze(std::uintmax_t bytes) { grenze_ = bytes; }
     std::filesystem::path logdatei() const;
 
     void setze_Anzeige(ProtokollAnzeige* anzeige) { anzeige_ = anzeige; }
@@ -57,6 +63,7 @@ private:
     ProtokollAnzeige* anzeige_ = nullptr;
     std::function<void()> netzfehler_;
     bool schreibfehler_gemeldet_ = false;
+    std::uintmax_t grenze_ = kMaxBytes;
 };
 
 } // namespace tavona

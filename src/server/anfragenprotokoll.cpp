@@ -1,13 +1,13 @@
 #include "server/anfragenprotokoll.h"
 
 #include "core/kalender.h"
+#include "core/logrotation.h"
 #include "core/uhr.h"
 #include "server/anfrage.h"
-#include "server/logrotation.h"
 
 #include <sys/stat.h>
 
-namespace tavona::server {
+namespace tavona {
 
 Anfragenprotokoll::Anfragenprotokoll(const std::filesystem::path& verzeichnis,
                                      std::uintmax_t grenze)
@@ -70,4 +70,4 @@ std::string Anfragezeile(const std::string& gegenstelle, const net::MyTCPheader&
     return zeile;
 }
 
-} // namespace tavona::server
+} // namespace tavona

@@ -70,6 +70,25 @@ TEST_F(ProtokollTest, AnhaengenNieUeberschreibenUndLeeresFensterLaesstDieDateiIn
     EXPECT_TRUE(protokoll.zeilen().empty());
 }
 
+// Past its limit the file moves to ".1", older ones move up, three are kept.
+TEST_F(ProtokollTest, VolleDateiWirdRotiert) {
+    protokoll.setze_Grenze(12);
+    datei_schreiben(logdatei, "0123456789\r\n");
+    for (const char* zeile : {"eins", "zwei", "drei", "vier"}) {
+        protokoll.MeldungRoh(zeile);
+        protokoll.Meldungen_speichern();
+    }
+    EXPECT_EQ(datei_lesen(logdatei), "vier\r\n");
+    EXPECT_EQ(datei_lesen(tmp / "TAVONA_LOG.TXT.1"), "drei\r\n");
+    EXPECT_EQ(datei_lesen(tmp / "TAVONA_LOG.TXT.3"), "eins\r\n");
+    EXPECT_FALSE(std::filesystem::exists(tmp / "TAVONA_LOG.TXT.4"));
+
+    // Lines that fit are appended as before.
+    protokoll.MeldungRoh("fünf");
+    protokoll.Meldungen_speichern();
+    EXPECT_EQ(datei_lesen(logdatei), "vier\r\nf\xFCnf\r\n");
+}
+
 TEST_F(ProtokollTest, DateiAnderenNamensfallsWirdWeitergefuehrt) {
     datei_schreiben(tmp / "tavona_log.txt", "alt\r\n");
     protokoll.MeldungRoh("neu");

@@ -1,8 +1,9 @@
-#include "server/logrotation.h"
+#include "core/logrotation.h"
 
 #include <string>
+#include <system_error>
 
-namespace tavona::server {
+namespace tavona {
 
 void Protokoll_rotieren(const std::filesystem::path& datei, int generationen) {
     const auto generation = [&](int n) {
@@ -15,4 +16,4 @@ void Protokoll_rotieren(const std::filesystem::path& datei, int generationen) {
             std::filesystem::rename(generation(n), generation(n + 1), ec);
 }
 
-} // namespace tavona::server
+} // namespace tavona

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace tavona::server {
+namespace tavona {
 
 inline constexpr int kProtokollgenerationen = 3;
 
@@ -15,4 +15,4 @@ inline constexpr int kProtokollgenerationen = 3;
 void Protokoll_rotieren(const std::filesystem::path& datei,
                         int generationen = kProtokollgenerationen);
 
-} // namespace tavona::server
+} // namespace tavona
