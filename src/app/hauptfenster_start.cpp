@@ -5,6 +5,7 @@
 #include "app/lokaler_server.h"
 #include "app/programmversion.h"
 #include "app/temp_dateien.h"
+#include "app/tips_fenster.h"
 #include "catalogue/ui/auswahl_seite.h"
 #include "core/kalender.h"
 #include "core/server_ini.h"
@@ -166,6 +167,7 @@ void TForm1::FormShow() {
             QString::fromStdString(a_.tavona_ini.lies(tavona_ini::Druckername))))
         a_.protokoll.InfoMeldung("Fehler ! FormShow_1");
     Exportverzeichnis_anlegen();
+    Tips_beim_Start(a_.tavona_ini, this);
 }
 
 void TForm1::Anlagen_eintragen() {
