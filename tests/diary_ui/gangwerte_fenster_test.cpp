@@ -31,12 +31,18 @@ void tippen(TFo_Gangwerte& f, int zeile, int spalte, const char* text) {
     f.Tabelle()->item(zeile, spalte)->setText(QString::fromUtf8(text));
 }
 
+// Types the file name into the file dialog and confirms it, as the user does
+// (picking from the list depends on the dialog's folder scan, which runs in
+// the background).
+void datei_eintragen(QFileDialog& d, const std::filesystem::path& pfad) {
+    d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QString::fromStdString(pfad.string()));
+    static_cast<QDialog&>(d).accept(); // QFileDialog::accept, as its button does
+}
+
 // The next file dialog picks this file.
 void datei_waehlen(const std::filesystem::path& pfad) {
-    test::wenn_offen<QFileDialog>([pfad](QFileDialog& d) {
-        d.selectFile(QString::fromStdString(pfad.string()));
-        static_cast<QDialog&>(d).accept();
-    });
+    test::wenn_offen<QFileDialog>([pfad](QFileDialog& d) { datei_eintragen(d, pfad); });
 }
 
 } // namespace
@@ -104,8 +110,7 @@ private slots:
         QString vorgeschlagen;
         test::wenn_offen<QFileDialog>([&](QFileDialog& d) {
             vorgeschlagen = d.directory().absolutePath();
-            d.selectFile(QString::fromStdString((ordner / "VORFLUTER").string()));
-            static_cast<QDialog&>(d).accept(); // QFileDialog::accept, as "Speichern" does
+            datei_eintragen(d, ordner / "VORFLUTER");
         });
         f.Bt_Speichern()->click();
         QCOMPARE(vorgeschlagen, QString::fromStdString(ordner.pfad().string()));
