@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -110,9 +109,10 @@ std::string Gangdatum_als_Text(double datum) {
 }
 
 std::string Gangzeit_als_Text(int minute) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", minute / 60, minute % 60);
-    return text;
+    auto zweistellig = [](int zahl) {
+        return std::string{char('0' + zahl / 10 % 10), char('0' + zahl % 10)};
+    };
+    return zweistellig(minute / 60) + ":" + zweistellig(minute % 60);
 }
 
 std::string Gangwert_als_Text(double wert) {
