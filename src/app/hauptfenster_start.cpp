@@ -5,6 +5,7 @@
 #include "app/lokaler_server.h"
 #include "app/programmversion.h"
 #include "app/temp_dateien.h"
+#include "app/tips_fenster.h"
 #include "catalogue/ui/auswahl_seite.h"
 #include "core/kalender.h"
 #include "core/server_ini.h"
@@ -176,6 +177,7 @@ void TForm1::FormShow() {
         a_.protokoll.InfoMeldung("Fehler ! FormShow_1");
     if (!Exportverzeichnis_anlegen())
         return;
+    Tips_beim_Start(a_.tavona_ini, this);
     Interne_Variablen_laden();
 }
 

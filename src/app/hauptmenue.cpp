@@ -2,6 +2,7 @@
 // shown disabled; the entries that only point to the data server show their
 // message.
 
+#include "app/ganglinienprogramm.h"
 #include "app/hauptfenster.h"
 #include "app/menueeintrag.h"
 
@@ -12,6 +13,7 @@
 #include "core/tavona_ini.h"
 #include "core/ui/meldungen_fenster.h"
 #include "core/ui/passwort_dialog.h"
+#include "diary/ui/gangwerte_fenster.h"
 #include "diary/ui/messwerte_seite.h"
 #include "exchange/ui/export_start.h"
 #include "month/ui/einstellungen_bearbeiten.h"
@@ -162,8 +164,13 @@ void TForm1::menue_bauen() {
     eintrag(aqs, "Ab 2014");
     eintrag(aqs, "bis 2013");
     QMenu* pegel = untermenue(aktionen, "Ganglinien");
-    eintrag(pegel, "Eingabe der Werte");
-    eintrag(pegel, "Grafik anzeigen");
+    eintrag(pegel, "Eingabe der Werte", [this] {
+        tagebuch::TFo_Gangwerte(a_.dialoge, a_.sitzung.Programmverzeichnis, a_.uhr.heute(), this)
+            .exec();
+    });
+    eintrag(pegel, "Grafik anzeigen", [this] {
+        Ganglinienprogramm_starten(a_.sitzung.Programmverzeichnis, a_.tavona_ini, a_.protokoll);
+    });
     eintrag(aktionen, "Export von Daten", [this] {
         austausch::Export_starten({{a_.sitzung, *verbindung_, a_.dialoge, a_.protokoll},
                                    a_.uhr,

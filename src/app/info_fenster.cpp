@@ -2,6 +2,8 @@
 
 #include "app/programmversion.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,9 +28,13 @@ Info_Fenster::Info_Fenster(QWidget* eltern) : QDialog(eltern), text_(new QLabel(
     spalte->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     schliessen_.setSingleShot(true);
-    schliessen_.setInterval(kAnzeigedauer);
     connect(&schliessen_, &QTimer::timeout, this, &QDialog::accept);
-    connect(this, &QDialog::finished, &schliessen_, &QTimer::stop);
+    connect(this, &QDialog::finished, this, [this] {
+        schliessen_.stop();
+        if (hauptfenster_)
+            hauptfenster_->removeEventFilter(this);
+        hauptfenster_ = nullptr;
+    });
 }
 
 void Info_Fenster::zeigen(const QStringList& zeilen) {
@@ -38,7 +44,29 @@ void Info_Fenster::zeigen(const QStringList& zeilen) {
     }
     text_->setText(zeilen.join(QLatin1Char('\n')));
     show();
-    schliessen_.start();
+    schliessen_.start(kAnzeigedauer);
+}
+
+void Info_Fenster::Start_zeigen() {
+    text_->setText(QStringLiteral("Das Betriebstagebuch wird gestartet ..."));
+    show();
+    // The start-up that follows keeps the event loop busy: paint now.
+    QApplication::processEvents();
+    repaint();
+}
+
+void Info_Fenster::Start_beenden(QWidget* hauptfenster, int millisekunden) {
+    if (!isVisible())
+        return;
+    hauptfenster_ = hauptfenster;
+    hauptfenster->installEventFilter(this);
+    schliessen_.start(millisekunden);
+}
+
+bool Info_Fenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == hauptfenster_ && ereignis->type() == QEvent::WindowActivate)
+        accept();
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 } // namespace tavona::app

@@ -1,8 +1,10 @@
-// The workstation client: creates the log, the message window and the main
-// window (whose creation runs the start-up), then runs the event loop.
+// The workstation client: shows the splash, creates the log, the message
+// window and the main window (whose creation runs the start-up), then runs
+// the event loop.
 
 #include "app/anwendung.h"
 #include "app/hauptfenster.h"
+#include "app/info_fenster.h"
 #include "core/dateien.h"
 #include "core/ui/meldungen_fenster.h"
 #include "core/ui/qt_dialoge.h"
@@ -36,12 +38,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    tavona::app::Info_Fenster startbild;
+    startbild.Start_zeigen();
+
     tavona::QtDialoge dialoge;
     tavona::app::Anwendung anwendung(*programmverzeichnis, dialoge);
     tavona::TFo_Meldungen meldungen(anwendung.protokoll);
     tavona::app::TForm1 hauptfenster(anwendung, meldungen);
     if (!hauptfenster.FormCreate())
         return 1;
+    startbild.Start_beenden(&hauptfenster);
     hauptfenster.show();
     return programm.exec();
 }

@@ -61,6 +61,8 @@ struct Arbeitsplatz {
         ini.schreibe(tavona_ini::TimeOut, 5);
         ini.schreibe(tavona_ini::QuittiereWechsel, true);
         ini.schreibe(tavona_ini::Exportverzeichnis(), (ordner / "export").string() + "/");
+        // The tips of the first start would wait for a click when the window shows.
+        ini.schreibe(tavona_ini::Tips, "Nein");
         if (schon_verbunden)
             ini.schreibe(tavona_ini::PASS1, tavona_ini::kVerbunden);
     }
