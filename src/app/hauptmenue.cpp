@@ -197,19 +197,25 @@ void TForm1::menue_bauen() {
             meldung("Diese Funktion erreichen Sie über die Multi-Grafik.\r\nWählen Sie einen oder "
                     "mehrere Parameter und zeigen\r\nSie die Grafik an. Wählen Sie im "
                     "Grafikfenster dann\r\nden Menüpunkt <Summenhäufigkeit>."));
-    eintrag(alt, "Datensicherung",
-            meldung("Aktivieren Sie die Datensicherung auf dem TAVONA-Datenserver :\r\nMenü "
-                    "<Einstellungen / Automatische Sicherung>"));
+    eintrag(
+        alt, "Datensicherung",
+        meldung("Die automatische Datensicherung richten Sie auf dem TAVONA-Datenserver ein "
+                ":\r\ntavona-server --daten VERZEICHNIS --sicherung ZIELVERZEICHNIS "
+                "[--behalten N]\r\n(täglich eine Kopie, die N neuesten bleiben, Vorgabe "
+                "7).\r\nEinmalige Kopie : tavona-server --daten VERZEICHNIS sichern ZIELDATEI"));
     eintrag(alt, "Import von Daten",
-            meldung("Der Import wird mit dem TAVONA-Datenserver vorgenommen !\r\nAufruf über das "
-                    "Menü <Tagebuch> <Anlagen verwalten>."));
+            meldung("Der Import wird mit dem TAVONA-Datenserver vorgenommen !\r\nAufruf : "
+                    "tavona-server --daten VERZEICHNIS import --anlage N DATEI [--format "
+                    "csv|xlsx] [--zuordnung DATEI]"));
     QMenu* tagebuch = untermenue(alt, "Tagebuchdatei");
     eintrag(tagebuch, "Überprüfen",
-            meldung("Die Datenprüfung ist nur auf dem Server möglich.\r\nBitte wenden Sie sich an "
-                    "den System-Administrator."));
+            meldung("Die Datenprüfung ist nur auf dem Server möglich.\r\nAufruf : tavona-server "
+                    "--daten VERZEICHNIS pruefen --anlage N [--von TT.MM.JJJJ] [--bis "
+                    "TT.MM.JJJJ]"));
     eintrag(tagebuch, "Neuberechnung",
-            meldung("Die Neuberechnung ist nur auf dem Server möglich.\r\nBitte wenden Sie sich "
-                    "an den System-Administrator."));
+            meldung("Die Neuberechnung ist nur auf dem Server möglich.\r\nAufruf : tavona-server "
+                    "--daten VERZEICHNIS neuberechnung --anlage N [--von TT.MM.JJJJ] [--bis "
+                    "TT.MM.JJJJ]"));
 }
 
 } // namespace tavona::app

@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-namespace tavona {
+namespace tavona::server {
 
 Anfragenprotokoll::Anfragenprotokoll(const std::filesystem::path& verzeichnis,
                                      std::uintmax_t grenze)
@@ -70,4 +70,4 @@ std::string Anfragezeile(const std::string& gegenstelle, const net::MyTCPheader&
     return zeile;
 }
 
-} // namespace tavona
+} // namespace tavona::server
