@@ -39,6 +39,8 @@ struct Monatsberichtekontext {
     const IniDatei& server_ini;
     // Logs on when nobody is logged on and checks "Monatsprotokoll speichern".
     std::function<bool()> darf_speichern = [] { return false; };
+    // Without asking: whether saving could be allowed (see `Monatserstellung`).
+    std::function<bool()> kann_speichern = [] { return true; };
     Monatsberichtsart art = Monatsberichtsart::tabellarisch;
 };
 
