@@ -4,6 +4,7 @@
 #include "core/dialoge.h"
 #include "core/limits_ini.h"
 #include "core/server.h"
+#include "core/sitzung.h"
 #include "core/tavona_ini.h"
 #include "month/monat_auswerten.h"
 #include "month/monatsbericht_speichern.h"
