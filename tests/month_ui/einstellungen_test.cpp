@@ -13,6 +13,7 @@
 #include "month/ui/berichtslauf_fenster.h"
 #include "month/ui/einstellungen_bearbeiten.h"
 #include "month/ui/monatsbericht_optionen_fenster.h"
+#include "month/ui/monatsbericht_starten.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -339,6 +340,28 @@ private slots:
         QCOMPARE(w.height(), 350);
         QCOMPARE(w.Ergebnis(), -1);
         QVERIFY(w.Statuszeile()->currentMessage().isEmpty());
+    }
+
+    // The report chooser switches "Monatsberichte speichern" on before the
+    // dialog shows; the menu entries leave the choice as it was.
+    void berichtsauswahlSchaltetSpeichernEin() {
+        test::Demoarbeitsplatz a(server->port());
+        QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
+        Berichtslauf lauf;
+        std::vector<bool> gezeigt;
+        const auto abbrechen = [&] {
+            test::wenn_offen<TFo_Monatsbericht_einstellen>([&](TFo_Monatsbericht_einstellen& d) {
+                gezeigt.push_back(d.CB_Speichern()->isChecked());
+                d.Bt_Abbrechen()->click();
+            });
+        };
+        abbrechen();
+        Monatsbericht_lang(bearbeitung(a), lauf);
+        abbrechen();
+        Monatsbericht_tabellarisch(bearbeitung(a), Aus_Berichtsauswahl(lauf));
+        abbrechen();
+        Monatsbericht_kurz(bearbeitung(a), lauf);
+        QCOMPARE(gezeigt, (std::vector<bool>{false, true, true}));
     }
 
     void berichtslauf() {
