@@ -473,3 +473,20 @@ TEST_F(Monatsauswertung_Test, PumpstationNurStatistik) {
 }
 
 } // namespace
+
+// A diary that begins on 10 June: June is read from the 10th into its days'
+// places and is a complete month of 21 days.
+TEST_F(Monatsauswertung_Test, TagebuchBeginntImMonat) {
+    server.daten().DataInfo.MinDatum = Datum_kodieren(2024, 6, 10);
+    server.daten().DataInfo.MaxDatum = Datum_kodieren(2024, 7, 1);
+    tage.erase(tage.begin(), tage.begin() + 9);
+    tag(1).setze(kWert, 7.0); // the 10th
+    const auto m = auswerten();
+    EXPECT_FALSE(m.Fehler);
+    EXPECT_EQ(m.gelesene_Tage, 21);
+    EXPECT_EQ(m.Ergebnis.klassifizierte_Tage, 21);
+    EXPECT_EQ(m.tage.tag(10).wert(kWert), 7.0);
+    EXPECT_EQ(m.Statistik[kWert].MinTag, 10);
+    for (const auto& text : dialoge.texte)
+        EXPECT_EQ(text.find("nicht vollständig"), std::string::npos) << text;
+}
