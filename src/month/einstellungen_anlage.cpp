@@ -95,11 +95,7 @@ std::optional<std::string> Grenzwerte_pruefen(const std::array<std::string, 5>& 
 // when all passed.
 std::optional<Geprueft> pruefen(Anlagenfelder& f, const katalog::Katalog& katalog,
                                 Dialoge& dialoge) {
-    auto abgelehnt = [&](const char* meldung) {
-        dialoge.meldung(meldung);
-        return std::nullopt;
-    };
-    auto abgelehnt_mit = [&](const std::string& meldung) {
+    auto abgelehnt = [&](const std::string& meldung) {
         dialoge.meldung(meldung);
         return std::nullopt;
     };
@@ -109,7 +105,7 @@ std::optional<Geprueft> pruefen(Anlagenfelder& f, const katalog::Katalog& katalo
         return abgelehnt("Fehlerhafter Wert für Nachtzufluß o. Zulauf-Temperatur  !");
     auto nacht = Nachtzufluss_pruefen(f.Nachtzufluss);
     if (!nacht.Text)
-        return abgelehnt_mit(nacht.Meldung);
+        return abgelehnt(nacht.Meldung);
     g.Nachtzufluss = std::move(*nacht.Text);
     g.UeberTemp = *temp;
     if (f.UebEnde < f.UebStart)
@@ -125,11 +121,11 @@ std::optional<Geprueft> pruefen(Anlagenfelder& f, const katalog::Katalog& katalo
     if (const auto m =
             Grenzwerte_pruefen(f.Bescheidswerte, g.Bescheid,
                                "Fehlerhafte Grenzwerte (BSB/CSB/N/P) !", "Ein Bescheidsgrenzwert"))
-        return abgelehnt_mit(*m);
+        return abgelehnt(*m);
     if (const auto m = Grenzwerte_pruefen(f.Erklaerte_Werte, g.Erklaert,
                                           "Fehlerhafte erklärte Grenzwerte ! Dezimaltrenner ?",
                                           "Ein erklärter Grenzwert"))
-        return abgelehnt_mit(*m);
+        return abgelehnt(*m);
     if (!alle_dezimal(f.Zulaufgrenzen, g.Zulauf))
         return abgelehnt("Fehlerhafte Zulaufgrenzwerte ! Dezimaltrenner ?");
     // Qs counts these as whole numbers; a fraction would silently count 0.
