@@ -3,6 +3,7 @@
 // text and internal-variable files written afterwards.
 
 #include "demomonat.h"
+#include "month/variablenliste.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,13 +13,14 @@ namespace {
 
 void Auswerten(benchmark::State& state, bool mit_Dateien) {
     bench::Demomonat d;
+    const monat::Variablenliste variablen;
     monat::Monatsergebnis ergebnis;
     for (auto _ : state) {
         const auto m = monat::Monat_Auswerten(d.u, d.lauf);
         if (m.Fehler)
             state.SkipWithError("Auswertung mit Fehler");
         if (mit_Dateien)
-            monat::Monatsdateien_schreiben(d.u, d.lauf, m);
+            monat::Monatsdateien_schreiben(d.u, d.lauf, m, variablen);
         ergebnis = m.Ergebnis;
         benchmark::DoNotOptimize(ergebnis);
     }

@@ -20,18 +20,25 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     auto* wahl = new QMenu(knopf);
     wahl->setObjectName(QStringLiteral("Berichtsauswahl"));
     wahl->addSection(QStringLiteral("   Berichtsform wählen"));
-    const auto lang = [this] {
-        monat::Monatsbericht_lang(Einstellungsbearbeitung_bauen(), berichtslauf_);
+    // The chooser switches "Monatsberichte speichern" on; the short menu
+    // leaves the previous choice.
+    using Monatsbericht = void (*)(const monat::Einstellungsbearbeitung&, monat::Berichtslauf&);
+    const auto monatsbericht = [this](Monatsbericht bericht, bool gewaehlt) {
+        return [this, bericht, gewaehlt] {
+            auto b = Einstellungsbearbeitung_bauen();
+            b.Recht_vorhanden = [this](Recht r) {
+                return rechte_.erlaubt(r, a_.sitzung.Rechtestufe);
+            };
+            bericht(b, gewaehlt ? monat::Aus_Berichtsauswahl(berichtslauf_) : berichtslauf_);
+        };
     };
-    const auto tabellarisch = [this] {
-        monat::Monatsbericht_tabellarisch(Einstellungsbearbeitung_bauen(), berichtslauf_);
-    };
-    const auto kurz_bericht = [this] {
-        monat::Monatsbericht_kurz(Einstellungsbearbeitung_bauen(), berichtslauf_);
-    };
-    eintrag(wahl, "Monatsbericht mit Einzelwerten", lang);
-    eintrag(wahl, "Monatsbericht tabellarisch", tabellarisch);
-    eintrag(wahl, "Monatsbericht in Kurzform", kurz_bericht);
+    const auto lang = monatsbericht(monat::Monatsbericht_lang, false);
+    const auto tabellarisch = monatsbericht(monat::Monatsbericht_tabellarisch, false);
+    const auto kurz_bericht = monatsbericht(monat::Monatsbericht_kurz, false);
+    eintrag(wahl, "Monatsbericht mit Einzelwerten", monatsbericht(monat::Monatsbericht_lang, true));
+    eintrag(wahl, "Monatsbericht tabellarisch",
+            monatsbericht(monat::Monatsbericht_tabellarisch, true));
+    eintrag(wahl, "Monatsbericht in Kurzform", monatsbericht(monat::Monatsbericht_kurz, true));
     eintrag(wahl, "Neues Tagesprotokoll", [this] { Neues_Tagesprotokoll(); });
     eintrag(wahl, "Jahresbericht mit Monatswerten");
     eintrag(wahl, "Jahresbericht tabellarisch");

@@ -5,6 +5,8 @@
 #include "core/zahlen.h"
 #include "month/monatsbericht_speichern.h"
 #include "month/monatsbericht_vorbereiten.h"
+#include "month/monatszeitraum.h"
+#include "month/variablenliste_holen.h"
 
 #include <cmath>
 
@@ -29,10 +31,11 @@ std::string Monat_Jahr(int monat, int jahr) {
     return std::to_string(monat) + "/" + std::to_string(jahr);
 }
 
-// Only a month the diary holds from its first to its last day is evaluated.
+// Only a month the diary holds from its first day in the diary (the 1st, or
+// the diary's first day in the month it begins) to its last is evaluated.
 void Monat_pruefen(const Arbeitsplatz& platz, int anlage, int monat, int jahr) {
     const auto& fenster = platz.verbindung.daten().DataInfo;
-    const double erster = Datum_kodieren(jahr, monat, 1);
+    const double erster = monat::Monatsbeginn(fenster, monat, jahr);
     const double letzter = Datum_kodieren(jahr, monat, Tage_im_Monat(monat, jahr));
     if (erster >= std::floor(fenster.MinDatum) && letzter <= std::floor(fenster.MaxDatum))
         return;
@@ -46,8 +49,9 @@ void Monat_pruefen(const Arbeitsplatz& platz, int anlage, int monat, int jahr) {
 monat::Berichtslauf Berichtslauf(Arbeitsplatz& platz, int monat, int jahr) {
     monat::Berichtslauf lauf;
     const auto vorgaben = monat::Berichtsvorgaben_lesen(platz.limits_ini, lauf);
-    monat::Bericht_erstellen(lauf, vorgaben.Schalter, monat, jahr, vorgaben.Schaetzwerte,
-                             platz.limits_ini, platz.dialoge, true);
+    if (!monat::Bericht_erstellen(lauf, vorgaben.Schalter, monat, jahr, vorgaben.Schaetzwerte,
+                                  platz.limits_ini, platz.dialoge))
+        throw Befehlsfehler("Die Schätzwerte des Monatsberichts in LIMITS.INI sind fehlerhaft.");
     return lauf;
 }
 
@@ -96,12 +100,14 @@ Monatslauf::Monatslauf(Arbeitsplatz& platz, const Optionen& o)
     if (m.Fehler)
         throw Befehlsfehler("Die Monatsauswertung " + Monat_Jahr(monat, jahr) +
                             " ist fehlgeschlagen.");
-    if (m.gelesene_Tage != Tage_im_Monat(monat, jahr))
+    if (m.gelesene_Tage != monat::Tage_im_Zeitraum(platz.verbindung.daten().DataInfo, monat, jahr))
         throw Befehlsfehler("Die Monatsdaten " + Monat_Jahr(monat, jahr) +
                             " sind nicht vollständig.");
     if (!a.speichern)
         return;
-    if (const auto fehler = monat::Monatsbericht_speichern(u, lauf, m))
+    const auto variablen =
+        monat::Variablenliste_holen(platz.verbindung, platz.sitzung, platz.server_ini);
+    if (const auto fehler = monat::Monatsbericht_speichern(u, lauf, m, variablen))
         throw Befehlsfehler(*fehler);
     ausgeben("Monatsbericht " + Monat_Jahr(monat, jahr) + " wurde gespeichert.");
 }

@@ -113,13 +113,18 @@ bool Schnelleingabe::Zelle_aendern(int zeile, int d, std::string text) {
 }
 
 double Schnelleingabe::Datum_von(int d) const {
-    return Datum_kodieren(jahr_, monat_, d);
+    return Datum_kodieren(jahr_, monat_, erster_ + d - 1);
 }
 
 bool Schnelleingabe::Monat_Lesen() {
     spalten_.clear();
     puffer_.fill(Tagessatz());
-    const double ende = std::min(Datum_von(Tage_im_Monat(monat_, jahr_)),
+    const double beginn = std::floor(u_.server.daten().DataInfo.MinDatum);
+    const double monatsanfang = Datum_kodieren(jahr_, monat_, 1);
+    erster_ = beginn > monatsanfang && beginn < monatsanfang + Tage_im_Monat(monat_, jahr_)
+                  ? int(beginn - monatsanfang) + 1
+                  : 1;
+    const double ende = std::min(Datum_kodieren(jahr_, monat_, Tage_im_Monat(monat_, jahr_)),
                                  std::floor(u_.server.daten().DataInfo.MaxDatum));
     for (int d = 1; Datum_von(d) <= ende; ++d) {
         if (!u_.server.ServerBefehl("DR", u_.sitzung.Anlagenkennung, Datum_von(d))) {
@@ -135,7 +140,7 @@ bool Schnelleingabe::Monat_Lesen() {
 // Takes the received record as day d; false when it is another day.
 bool Schnelleingabe::Tag_lesen(int d) {
     const Tagessatz& satz = u_.server.daten().Empfangssatz;
-    if (satz.datum() != Datum{jahr_, monat_, d}) {
+    if (satz.datum() != Datum{jahr_, monat_, erster_ + d - 1}) {
         u_.dialoge.meldung("Fehler ! Datumsfolge ist nicht kontinuierlich !\r\n"
                            "Bitte überprüfen Sie die Tagebuchdatei.");
         return false;
@@ -178,8 +183,8 @@ std::optional<std::vector<std::vector<double>>> Schnelleingabe::Zellen_pruefen()
                                   ? std::optional(puffer_[std::size_t(d - 1)].wert(index))
                                   : Zelle_lesen(spalte.text[z]);
             if (!wert) {
-                u_.dialoge.meldung("Falsche Eingabe bei : Tag/Nr. > " + std::to_string(d) + "/" +
-                                   std::to_string(index));
+                u_.dialoge.meldung("Falsche Eingabe bei : Tag/Nr. > " +
+                                   std::to_string(erster_ + d - 1) + "/" + std::to_string(index));
                 return std::nullopt;
             }
             tag.push_back(*wert);
@@ -257,6 +262,10 @@ Schnelleingabe::Wechsel Schnelleingabe::Monat_wechseln(int schritt) {
     }
     if (schritt > 0 &&
         Datum_kodieren(jahr_, monat_ + 1, 1) > std::floor(u_.server.daten().DataInfo.MaxDatum))
+        return Wechsel::bleibt;
+    // The month before the diary's first has no day.
+    if (schritt < 0 &&
+        Datum_kodieren(jahr_, monat_, 1) <= std::floor(u_.server.daten().DataInfo.MinDatum))
         return Wechsel::bleibt;
     // Whatever was not stored goes with the month.
     ungesichert_ = false;

@@ -75,7 +75,8 @@ public:
     // The `Parameterindex` of each row: the display list without computed
     // parameters and without indices the catalogue lacks.
     const std::vector<int>& Parameter() const { return parameter_; }
-    // Day columns, one per day read; column d (1-based) holds day d.
+    // Day columns, one per day read; column d (1-based) holds day d, or of a
+    // diary that begins in this month, the d-th day from its beginning.
     int Tage() const { return int(spalten_.size()); }
     // The day number of the record of column d, the column heading.
     int Tagnummer(int d) const;
@@ -119,6 +120,9 @@ private:
     Schnelleingabe_Umgebung u_;
     int monat_ = 1;
     int jahr_ = 0;
+    // The month's first day in the diary: 1, or the diary's first day when
+    // the diary begins in this month. Column d holds day erster_ + d - 1.
+    int erster_ = 1;
     std::vector<int> parameter_;
     std::array<Tagessatz, 31> puffer_;
     std::vector<Spalte> spalten_;

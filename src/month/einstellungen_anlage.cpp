@@ -77,20 +77,36 @@ bool alle_dezimal(const std::array<std::string, N>& texte, std::array<std::strin
     return true;
 }
 
+// Limits are never negative: a limit below 0 would count every value as an
+// exceedance. The message of the first limit refused, or nothing.
+std::optional<std::string> Grenzwerte_pruefen(const std::array<std::string, 5>& texte,
+                                              std::array<std::string, 5>& ziel,
+                                              const std::string& unlesbar, const std::string& was) {
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        auto p = Nicht_negativ(texte[i], unlesbar, was);
+        if (!p.Text)
+            return p.Meldung;
+        ziel[i] = std::move(*p.Text);
+    }
+    return std::nullopt;
+}
+
 // The checks in the order the user meets their messages; the converted texts
 // when all passed.
 std::optional<Geprueft> pruefen(Anlagenfelder& f, const katalog::Katalog& katalog,
                                 Dialoge& dialoge) {
-    auto abgelehnt = [&](const char* meldung) {
+    auto abgelehnt = [&](const std::string& meldung) {
         dialoge.meldung(meldung);
         return std::nullopt;
     };
     Geprueft g;
-    const auto nacht = Dezimaltext(f.Nachtzufluss);
     const auto temp = Dezimaltext(f.UeberTemp);
-    if (!nacht || !temp)
+    if (!Dezimaltext(f.Nachtzufluss) || !temp)
         return abgelehnt("Fehlerhafter Wert für Nachtzufluß o. Zulauf-Temperatur  !");
-    g.Nachtzufluss = *nacht;
+    auto nacht = Nachtzufluss_pruefen(f.Nachtzufluss);
+    if (!nacht.Text)
+        return abgelehnt(nacht.Meldung);
+    g.Nachtzufluss = std::move(*nacht.Text);
     g.UeberTemp = *temp;
     if (f.UebEnde < f.UebStart)
         return abgelehnt("Falscher Zeitraum für Ablaufwerte !");
@@ -102,10 +118,14 @@ std::optional<Geprueft> pruefen(Anlagenfelder& f, const katalog::Katalog& katalo
         return abgelehnt("Einwohnerzahl fehlerhaft !");
     if (!positiv_ganz(f.Ausbaugroesse))
         return abgelehnt("Ausbaugrösse fehlerhaft !");
-    if (!alle_dezimal(f.Bescheidswerte, g.Bescheid))
-        return abgelehnt("Fehlerhafte Grenzwerte (BSB/CSB/N/P) !");
-    if (!alle_dezimal(f.Erklaerte_Werte, g.Erklaert))
-        return abgelehnt("Fehlerhafte erklärte Grenzwerte ! Dezimaltrenner ?");
+    if (const auto m =
+            Grenzwerte_pruefen(f.Bescheidswerte, g.Bescheid,
+                               "Fehlerhafte Grenzwerte (BSB/CSB/N/P) !", "Ein Bescheidsgrenzwert"))
+        return abgelehnt(*m);
+    if (const auto m = Grenzwerte_pruefen(f.Erklaerte_Werte, g.Erklaert,
+                                          "Fehlerhafte erklärte Grenzwerte ! Dezimaltrenner ?",
+                                          "Ein erklärter Grenzwert"))
+        return abgelehnt(*m);
     if (!alle_dezimal(f.Zulaufgrenzen, g.Zulauf))
         return abgelehnt("Fehlerhafte Zulaufgrenzwerte ! Dezimaltrenner ?");
     // Qs counts these as whole numbers; a fraction would silently count 0.

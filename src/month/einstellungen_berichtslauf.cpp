@@ -1,5 +1,6 @@
 #include "month/einstellungen_berichtslauf.h"
 
+#include "core/dialoge.h"
 #include "core/einstellungen.h"
 #include "core/kalender.h"
 #include "core/limits_ini.h"
@@ -8,13 +9,12 @@
 #include "net/protokoll/data_info.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tavona::monat {
 namespace {
 
 namespace li = limits_ini;
-
-constexpr double kFehlerhafteSchaetzung = 111.0;
 
 int Jahr_von(double datum) {
     return Datum_dekodieren(datum).jahr;
@@ -67,9 +67,28 @@ int Jahr_vorwaehlen(const std::vector<int>& jahre, int laufjahr) {
     return std::min(1, int(jahre.size()) - 1);
 }
 
+// The three fields with the checks the plant settings use: nothing is
+// stored or run before all of them are numbers of at least 0.
+std::optional<std::array<std::string, 3>> Schaetzwerte_pruefen(const Schaetzfelder& felder,
+                                                               Dialoge& dialoge) {
+    const std::string unlesbar = "Fehlerhafte geschätzte Werte ! Dezimaltrenner ?";
+    const Dezimalpruefung p[3] = {Nachtzufluss_pruefen(felder[0]),
+                                  Nicht_negativ(felder[1], unlesbar, "Der minimale TW-Zulauf"),
+                                  Nicht_negativ(felder[2], unlesbar, "Der Tages-TW-Zulauf")};
+    std::array<std::string, 3> texte;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!p[i].Text) {
+            dialoge.meldung(p[i].Meldung);
+            return std::nullopt;
+        }
+        texte[i] = *p[i].Text;
+    }
+    return texte;
+}
+
 bool Bericht_erstellen(Berichtslauf& lauf, const Berichtsschalter& s, std::optional<int> monat,
                        int jahr, const Schaetzfelder& felder, Einstellungsdatei& limits,
-                       Dialoge& dialoge, bool warnungen) {
+                       Dialoge& dialoge) {
     lauf.Fremdwasser_automatisch = s.Fremdwasser_automatisch;
     lauf.Gesamtzulauf_hochrechnen = s.Gesamtzulauf_hochrechnen;
     lauf.Berichte_speichern = s.Berichte_speichern;
@@ -78,20 +97,21 @@ bool Bericht_erstellen(Berichtslauf& lauf, const Berichtsschalter& s, std::optio
     lauf.Designer = s.Designer;
     if (!monat)
         return false;
+    const auto texte = Schaetzwerte_pruefen(felder, dialoge);
+    if (!texte)
+        return false;
     lauf.Monat = *monat;
     lauf.Jahr = jahr;
     double* ziele[3] = {&lauf.Nachtzufluss, &lauf.TW_Zulauf_minimal, &lauf.TW_Zulauf_Tag};
     for (int i = 1; i <= 3; ++i) {
-        const std::string& text = felder[std::size_t(i - 1)];
-        *ziele[i - 1] = Zahl_lesen(text, "Fehlerhafte geschätzte Werte ! Dezimaltrenner ?",
-                                   kFehlerhafteSchaetzung, dialoge, warnungen);
-        // A readable estimate goes in with the decimal comma; an unreadable one as typed.
-        aendern(limits, li::Geschaetzte_Werte(i), Dezimaltext(text).value_or(text));
+        const std::string& text = (*texte)[std::size_t(i - 1)];
+        *ziele[i - 1] = *Zahl_umwandeln(text);
+        aendern(limits, li::Geschaetzte_Werte(i), text);
     }
     const auto& fw = li::Fremdwasserberechnung_1;
     if (limits.lese_bool(fw.sektion, fw.name, fw.vorgabe) != s.Fremdwasser_automatisch)
         limits.schreibe(fw, s.Fremdwasser_automatisch);
-    aendern(limits, li::Nachtzufluss, Dezimaltext(felder[0]).value_or(felder[0]));
+    aendern(limits, li::Nachtzufluss, (*texte)[0]);
     return true;
 }
 

@@ -69,12 +69,14 @@ int Berichtsmonate(int jahr, const net::MyDataInfo& fenster);
 int Jahr_vorwaehlen(const std::vector<int>& jahre, int laufjahr);
 
 // "Erstellen": the switches into the run; without a month nothing else
-// happens and false is returned. Otherwise year and month, the estimates
-// (unreadable ones become 111 after a warning) and, for the next run, the
-// typed estimates and the extraneous-water switch into LIMITS.INI.
+// happens and false is returned. The night inflow and the two estimates must
+// be numbers of at least 0, checked as the plant settings check them: the
+// first one refused is shown and false returned, nothing stored. Otherwise
+// year and month, the estimates and, for the next run, the estimates (with
+// the decimal comma) and the extraneous-water switch into LIMITS.INI.
 bool Bericht_erstellen(Berichtslauf& lauf, const Berichtsschalter& schalter,
                        std::optional<int> monat, int jahr, const Schaetzfelder& felder,
-                       Einstellungsdatei& limits, Dialoge& dialoge, bool warnungen);
+                       Einstellungsdatei& limits, Dialoge& dialoge);
 
 // "Abbrechen".
 void Bericht_abbrechen(Berichtslauf& lauf);

@@ -21,4 +21,19 @@ std::optional<std::string> Dezimaltext(std::string_view text) {
     return t;
 }
 
+Dezimalpruefung Nicht_negativ(std::string_view text, const std::string& unlesbar,
+                              const std::string& was) {
+    auto t = Dezimaltext(text);
+    if (!t)
+        return {std::nullopt, unlesbar};
+    if (*Zahl_umwandeln(*t) < 0.0)
+        return {std::nullopt, was + " darf nicht negativ sein !"};
+    return {std::move(t), {}};
+}
+
+Dezimalpruefung Nachtzufluss_pruefen(std::string_view text) {
+    return Nicht_negativ(text, "Fehlerhafter Wert für den geschätzten Nachtzufluß !",
+                         "Der geschätzte Nachtzufluß");
+}
+
 } // namespace tavona::monat

@@ -18,6 +18,10 @@ int Auswahl(const IniDatei& ini, const GanzSchluessel& k, int vorgabe, int items
 
 } // namespace
 
+int RG14_lesen(const IniDatei& limits) {
+    return Auswahl(limits, li::RG14, int(li::RG14.vorgabe), 3);
+}
+
 bool& Monatsberichtoptionen::Option(int n) {
     const auto* stelle = std::find(kBerichtsoptionen.begin(), kBerichtsoptionen.end(), n);
     if (stelle == kBerichtsoptionen.end())
@@ -35,7 +39,7 @@ Monatsberichtoptionen Monatsberichtoptionen_lesen(const Einstellungsdatei& limit
         const GanzSchluessel k = li::RGM(n);
         o.RGM[std::size_t(n - 1)] = Auswahl(limits, k, int(k.vorgabe), 2);
     }
-    o.RG14 = Auswahl(limits, li::RG14, 1, 3);
+    o.RG14 = RG14_lesen(limits);
     for (int n = 1; n <= 3; ++n) {
         const TextSchluessel k = li::Textzusatz(n);
         o.Textzusatz[std::size_t(n - 1)] = limits.lese_text(k.sektion, k.name, k.vorgabe);

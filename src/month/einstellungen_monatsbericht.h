@@ -8,7 +8,8 @@
 
 namespace tavona {
 class Einstellungsdatei;
-}
+class IniDatei;
+} // namespace tavona
 
 namespace tavona::monat {
 
@@ -22,15 +23,18 @@ struct Monatsberichtoptionen {
     // RGM1..RGM4 (BSB, CSB, Nges, Pges): 0 inflow, 1 inflow of the biology.
     std::array<int, 4> RGM{};
     // 0 dry-weather measurements only, 1 those if present else all, 2 all.
-    int RG14 = 1;
+    int RG14 = 2;
     std::array<std::string, 3> Textzusatz;
 
     // The check box of key "CB" + n.
     bool& Option(int n);
 };
 
-// Missing keys take their defaults; RG14 shows item 1 when it is missing or
-// out of range (the evaluation's own default is 2).
+// "RG14", which inflow measurements the performance comparison takes, as the
+// evaluation and the dialog both read it: 2 (all) when missing or out of range.
+int RG14_lesen(const IniDatei& limits);
+
+// Missing keys take their defaults.
 Monatsberichtoptionen Monatsberichtoptionen_lesen(const Einstellungsdatei& limits);
 // Check boxes as Booleans, choices as item numbers, texts as typed.
 void Monatsberichtoptionen_schreiben(const Monatsberichtoptionen& o, Einstellungsdatei& limits);

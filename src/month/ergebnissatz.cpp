@@ -4,6 +4,8 @@
 #include "month/monat_auswerten.h"
 #include "month/rollenindex.h"
 
+#include <algorithm>
+
 namespace tavona::monat {
 namespace {
 
@@ -67,7 +69,41 @@ void Trockenwetterwerte(Monatsergebnis& e, const Monatsauswertung& m) {
     e.klassifizierte_Tage = m.TW.klassifizierte_Tage();
 }
 
+// Estimates stand in for a minimum the month did not have: no day of the
+// overall minimum, yet a month wastewater volume (which without dry-weather
+// days exists only with estimates) and, with dry-weather days, a minimum.
+bool Schaetzwerte_benutzt(const Monatsergebnis& e) {
+    return e.Tag_TW_Minimum == 0 && e.Monatsschmutzwasser >= 0.0 &&
+           (e.TW_Tage == 0 || e.Min_TW_Zulauf > 0.0);
+}
+
 } // namespace
+
+void Trockenwetter_aus_Ergebnis(Monatsauswertung& m) {
+    const Monatsergebnis& e = m.Ergebnis;
+    Trockenwetter& tw = m.TW;
+    tw.TW_Tage = e.TW_Tage;
+    tw.Regentage = int(m.Statistik[181].Summe);
+    tw.ohne_Schluessel = std::max(0, e.klassifizierte_Tage - tw.TW_Tage - tw.Regentage);
+    tw.TW_Summe = e.TW_Zulauf3_Summe;
+    tw.TW_Anzahl = e.TW_Zulauf3_Anzahl;
+    tw.Max_Zulauf2 = e.TW_Max_Zulauf2;
+    tw.Tag_Max_Zulauf2 = e.Tag_TW_Max_Zulauf2;
+    tw.Max_Zulauf3 = e.TW_Max_Zulauf3;
+    tw.Tag_Max_Zulauf3 = e.Tag_TW_Max_Zulauf3;
+
+    Fremdwasserergebnis& f = m.Fremdwasser;
+    f.entscheidend = {e.Min_TW_Zulauf, e.GeZuBeiMin, e.Tag_entscheidend};
+    const bool gefunden = e.Tag_TW_Minimum >= 1 && e.Min_TW_Zulauf != 0.0;
+    f.gesamt = {gefunden ? m.Statistik[184].Min : e.Min_TW_Zulauf, e.GeZuBeiMin, e.Tag_TW_Minimum};
+    f.Anteil = e.Fremdwasseranteil;
+    f.Volumen = e.Fremdwasservolumen;
+    f.Nachtzufluss = e.Nachtzufluss;
+    f.Tages_TW_Mittel = e.Tages_TW_Mittel;
+    f.Monatsschmutzwasser = std::max(0.0, e.Monatsschmutzwasser);
+    f.TW_Tage = e.TW_Tage;
+    f.geschaetzt = Schaetzwerte_benutzt(e);
+}
 
 Monatsergebnis Ergebnissatz_bilden(const Monatsauswertung& m, const katalog::Indexrollen& rollen) {
     Monatsergebnis e;

@@ -7,6 +7,7 @@
 #include "core/win1252.h"
 #include "month/monat_auswerten.h"
 #include "month/rollenindex.h"
+#include "month/variablenliste.h"
 
 #include <fstream>
 #include <iterator>
@@ -156,10 +157,13 @@ void Interne_Variablen_fuellen(InterneVariablen& v, const Monatsauswertung& m,
 }
 
 bool Interne_Variablen_schreiben(const Sitzung& s, int monat, int jahr, const Monatsauswertung& m,
-                                 const katalog::Indexrollen& rollen) {
+                                 const katalog::Indexrollen& rollen, const Variablenliste& liste) {
     const auto pfad = Datei_im_Verzeichnis(s.Programmverzeichnis,
                                            IntVar_Dateiname(s.Anlagenkennung, monat, jahr));
-    InterneVariablen v = Interne_Variablen_lesen(pfad);
+    const InterneVariablen vorher = Interne_Variablen_lesen(pfad);
+    InterneVariablen v = liste.Variablen;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i].Wert = vorher[i].Wert;
     Interne_Variablen_fuellen(v, m, rollen);
     std::string bytes;
     for (const auto& satz : v)

@@ -20,6 +20,7 @@ class Indexrollen;
 namespace tavona::monat {
 
 struct Monatsauswertung;
+struct Variablenliste;
 
 inline constexpr std::size_t kIntVarSatzBytes = 46;
 inline constexpr int kInterneVariablen = 100;
@@ -47,8 +48,10 @@ InterneVariablen Interne_Variablen_lesen(const std::filesystem::path& pfad);
 void Interne_Variablen_fuellen(InterneVariablen& v, const Monatsauswertung& m,
                                const katalog::Indexrollen& rollen);
 
-// Reads the month's file, fills it and writes it back; false when it could not be written.
+// Reads the month's file, fills it and writes it back with the names, units
+// and decimals of the server's variable list (values the evaluation does not
+// own stay as the file had them); false when it could not be written.
 bool Interne_Variablen_schreiben(const Sitzung& s, int monat, int jahr, const Monatsauswertung& m,
-                                 const katalog::Indexrollen& rollen);
+                                 const katalog::Indexrollen& rollen, const Variablenliste& liste);
 
 } // namespace tavona::monat

@@ -7,11 +7,14 @@
 #include "core/einstellungen.h"
 #include "core/limits_ini.h"
 #include "core/protokoll.h"
+#include "core/server.h"
 #include "core/sitzung.h"
 #include "core/zahlen.h"
+#include "month/einstellungen_monatsbericht.h"
 #include "month/ergebnissatz.h"
 #include "month/interne_variablen.h"
 #include "month/monatstext.h"
+#include "month/monatszeitraum.h"
 #include "month/rollenindex.h"
 #include "month/stufen.h"
 
@@ -32,7 +35,7 @@ struct Monatseinstellungen {
 
 Monatseinstellungen Einstellungen_lesen(Einstellungsdatei& ini) {
     Monatseinstellungen e;
-    e.RG14 = int(ini.lies(limits_ini::RG14));
+    e.RG14 = RG14_lesen(ini);
     e.CB16 = ini.lies(limits_ini::CB(16));
     e.CB6 = ini.lies(limits_ini::CB(6));
     e.CB61 = ini.lies(limits_ini::CB(61));
@@ -54,6 +57,18 @@ bool ist_Trockenwetter(int schluessel) {
 
 Datum Monatsende(const Berichtslauf& lauf) {
     return {lauf.Jahr, lauf.Monat, Tage_im_Monat(lauf.Monat, lauf.Jahr)};
+}
+
+// The month's first day in the diary of the plant loaded.
+int Erster_Tag(const Auswertungsumgebung& u, const Berichtslauf& lauf) {
+    return Erster_Monatstag(u.monat.server.daten().DataInfo, lauf.Monat, lauf.Jahr);
+}
+
+// The month file from the month's first day in the diary to the month's end.
+Monatslesung Monat_lesen(Auswertungsumgebung& u, const char* routine, const Berichtslauf& lauf,
+                         MonBuf& tage, const Tagesauswertung& auswerten) {
+    return Monat_Einlesen(u.monat, routine, lauf.Monat, lauf.Jahr, Monatsende(lauf), tage,
+                          auswerten, Erster_Tag(u, lauf));
 }
 
 // Counted as exceedance outside [unten, oben]; the five effluent roles count
@@ -262,9 +277,8 @@ public:
             return;
         const double vormonat_min = Vormonat_Minimum(u_, lauf_);
         Tagesauswerter tag(u_.anlage, e_, u_.monat.sitzung.Dezimaltrenner, m_);
-        const Monatslesung lesung =
-            Monat_Einlesen(u_.monat, "Monat_Auswerten", lauf_.Monat, lauf_.Jahr, Monatsende(lauf_),
-                           m_.tage, [&](int, const Tagessatz& s) { tag(s); });
+        const Monatslesung lesung = Monat_lesen(u_, "Monat_Auswerten", lauf_, m_.tage,
+                                                [&](int, const Tagessatz& s) { tag(s); });
         m_.gelesene_Tage = lesung.Tage;
         if (lesung.Fehler) {
             m_.Fehler = true;
@@ -291,13 +305,13 @@ private:
         m_.aus_Bericht = true;
         m_.Ergebnis = *gespeichert;
         m_.Statistik = gespeichert->Statistik;
+        Trockenwetter_aus_Ergebnis(m_);
         const Monatslesung lesung =
-            Monat_Einlesen(u_.monat, "Monat_Auswerten", lauf_.Monat, lauf_.Jahr, Monatsende(lauf_),
-                           m_.tage, [&](int, const Tagessatz& s) {
-                               const int tag = int(s.wert(kSlotTag));
-                               if (tag >= 1 && tag <= 31 && ist_Trockenwetter(Wetterschluessel(s)))
-                                   m_.TW.TW_Marker[std::size_t(tag - 1)] = true;
-                           });
+            Monat_lesen(u_, "Monat_Auswerten", lauf_, m_.tage, [&](int, const Tagessatz& s) {
+                const int tag = int(s.wert(kSlotTag));
+                if (tag >= 1 && tag <= 31 && ist_Trockenwetter(Wetterschluessel(s)))
+                    m_.TW.TW_Marker[std::size_t(tag - 1)] = true;
+            });
         m_.gelesene_Tage = lesung.Tage;
         m_.Fehler = lesung.Fehler;
         m_.Frachten = Frachten_mitteln(m_.Statistik, u_.anlage.rollen,
@@ -310,7 +324,7 @@ private:
         st[181].Summe = m_.TW.Regentage;
         st[181].Anzahl = m_.TW.TW_Tage;
         const int tage = m_.TW.klassifizierte_Tage();
-        if (tage != Tage_im_Monat(lauf_.Monat, lauf_.Jahr))
+        if (tage != Tage_im_Zeitraum(u_.monat.server.daten().DataInfo, lauf_.Monat, lauf_.Jahr))
             dialoge().meldung("Monatsdaten für" + std::to_string(lauf_.Monat) + "/" +
                               std::to_string(lauf_.Jahr) + " nicht vollständig.");
         st[184].Mittel = Quotient(st[184].Summe, m_.TW.TW_Tage, "TW-Zulauf", protokoll());
@@ -395,9 +409,10 @@ Monatsauswertung Monat_Auswerten(Auswertungsumgebung& u, const Berichtslauf& lau
 Monatsauswertung Pumpe_Auswerten(Auswertungsumgebung& u, const Berichtslauf& lauf) {
     return geschuetzt(u, "Pumpe_Auswerten", [&](Monatsauswertung& m) {
         const Grenzen grenzen = Warngrenzen(u.anlage);
-        const Monatslesung lesung = Monat_Einlesen(
-            u.monat, "Pumpe_Auswerten", lauf.Monat, lauf.Jahr, Monatsende(lauf), m.tage,
-            [&](int, const Tagessatz& s) { Statistik_aufnehmen(m.Statistik, grenzen, s); });
+        const Monatslesung lesung =
+            Monat_lesen(u, "Pumpe_Auswerten", lauf, m.tage, [&](int, const Tagessatz& s) {
+                Statistik_aufnehmen(m.Statistik, grenzen, s);
+            });
         m.gelesene_Tage = lesung.Tage;
         m.Fehler = lesung.Fehler;
         for (int i = 1; i <= 249; ++i)
@@ -407,14 +422,14 @@ Monatsauswertung Pumpe_Auswerten(Auswertungsumgebung& u, const Berichtslauf& lau
 }
 
 void Monatsdateien_schreiben(Auswertungsumgebung& u, const Berichtslauf& lauf,
-                             const Monatsauswertung& m) {
+                             const Monatsauswertung& m, const Variablenliste& variablen) {
     const Sitzung& s = u.monat.sitzung;
     Protokoll& protokoll = u.monat.protokoll;
     const auto& rollen = u.anlage.rollen;
     if (!Monatstext_schreiben(s, lauf.Monat, lauf.Jahr, m, rollen))
         protokoll.Meldung("Monatsbericht: " + Monatstext_Dateiname(lauf.Monat, lauf.Jahr) +
                           " konnte nicht geschrieben werden !");
-    if (!Interne_Variablen_schreiben(s, lauf.Monat, lauf.Jahr, m, rollen))
+    if (!Interne_Variablen_schreiben(s, lauf.Monat, lauf.Jahr, m, rollen, variablen))
         protokoll.Meldung(
             "Monatsbericht: " + IntVar_Dateiname(s.Anlagenkennung, lauf.Monat, lauf.Jahr) +
             " konnte nicht geschrieben werden !");

@@ -22,6 +22,8 @@ struct Anlagenkatalog;
 
 namespace tavona::monat {
 
+struct Variablenliste;
+
 struct Auswertungsumgebung {
     // Process state, server, boxes, log, TAVONA.INI and clock.
     Monatsumgebung& monat;
@@ -60,10 +62,11 @@ Monatsauswertung Monatsbericht_auswerten(Auswertungsumgebung& u, const Berichtsl
 // to be shown or stored.
 Monatsauswertung Monat_Auswerten(Auswertungsumgebung& u, const Berichtslauf& lauf);
 
-// "MOTXT_" and "IntVarDat_" of a full evaluation into the program folder
-// (failures are logged), before they are sent with the month result.
+// "MOTXT_" and "IntVarDat_" (named by the server's variable list) of a full
+// evaluation into the program folder (failures are logged), before they are
+// sent with the month result.
 void Monatsdateien_schreiben(Auswertungsumgebung& u, const Berichtslauf& lauf,
-                             const Monatsauswertung& m);
+                             const Monatsauswertung& m, const Variablenliste& variablen);
 
 // Statistics only, with the catalogue's warning limits for every parameter.
 Monatsauswertung Pumpe_Auswerten(Auswertungsumgebung& u, const Berichtslauf& lauf);

@@ -3,6 +3,7 @@
 #include "core/dialoge.h"
 #include "month/monatsdatei.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 #include <tuple>
@@ -23,7 +24,8 @@ Monatslesung Fehler(Monatsumgebung& u, Monatslesung ergebnis, const std::string&
 } // namespace
 
 Monatslesung Monat_Einlesen(Monatsumgebung& u, const std::string& routine, int monat, int jahr,
-                            const Datum& ende, MonBuf& monbuf, const Tagesauswertung& auswerten) {
+                            const Datum& ende, MonBuf& monbuf, const Tagesauswertung& auswerten,
+                            int erster_tag) {
     Monatslesung ergebnis;
     const auto pfad = Monatsdatei(u, monat, jahr);
     std::error_code ec;
@@ -32,7 +34,7 @@ Monatslesung Monat_Einlesen(Monatsumgebung& u, const std::string& routine, int m
         return Fehler(u, ergebnis,
                       routine + " : Monatsdatei " + pfad.string() + " nicht gefunden !");
     std::string bytes(kTagessatzBytes, '\0');
-    for (int d = 1;; ++d) {
+    for (int d = std::max(erster_tag, 1);; ++d) {
         if (d > 31)
             return Fehler(u, ergebnis, "Fehler in " + routine + " !\r\nMehr als 31 Monatstage.");
         if (!ein.read(bytes.data(), std::streamsize(bytes.size())))
@@ -43,7 +45,7 @@ Monatslesung Monat_Einlesen(Monatsumgebung& u, const std::string& routine, int m
         if (nach(datum, ende))
             return ergebnis;
         auswerten(d, satz);
-        ergebnis.Tage = d;
+        ++ergebnis.Tage;
         if (datum == ende)
             return ergebnis;
     }

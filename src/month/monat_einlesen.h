@@ -33,12 +33,14 @@ struct Monatslesung {
 // Called for each day up to the end date with its position d (1..31) in `MonBuf`.
 using Tagesauswertung = std::function<void(int d, const Tagessatz& satz)>;
 
-// Reads the month file of `monat`/`jahr` into `monbuf` up to `ende` (for a
+// Reads the month file of `monat`/`jahr` into `monbuf` from day `erster_tag`
+// (the month's first day in the diary, Erster_Monatstag) up to `ende` (for a
 // whole month its last day). Records after `ende` end the reading without
 // error; a file that ends before `ende`, more than 31 records, or no file at
 // all are shown with `routine` (the caller's name) and set the error flag.
 // Records are taken in file order; gaps in their dates are the caller's concern.
 Monatslesung Monat_Einlesen(Monatsumgebung& u, const std::string& routine, int monat, int jahr,
-                            const Datum& ende, MonBuf& monbuf, const Tagesauswertung& auswerten);
+                            const Datum& ende, MonBuf& monbuf, const Tagesauswertung& auswerten,
+                            int erster_tag = 1);
 
 } // namespace tavona::monat

@@ -42,7 +42,7 @@ private:
 
 void speichern(Monatserstellung& e, Auswertungsumgebung& u, const Berichtslauf& lauf,
                const Erstellter_Monat& m) {
-    if (auto fehler = Monatsbericht_speichern(u, lauf, m.auswertung))
+    if (auto fehler = Monatsbericht_speichern(u, lauf, m.auswertung, e.variablen))
         e.log(*fehler);
 }
 
@@ -96,9 +96,11 @@ std::optional<Erstellter_Monat> erstellen(Monatserstellung& e, Auswertungsumgebu
     if (e.vorlagenbericht)
         e.vorlagenbericht(m.auswertung, m.werte);
 
-    if (alle_monate) {
+    if (u.anlage.anlage.Pumpstation) {
+        e.log(Pumpstation_ohne_Monatsergebnis(monat, jahr));
+    } else if (alle_monate) {
         speichern(e, u, monatslauf, m);
-    } else if (!m.auswertung.aus_Bericht &&
+    } else if (!m.auswertung.aus_Bericht && e.kann_speichern() &&
                u.monat.dialoge.frage("Neuen Monatsbericht speichern ?") && e.darf_speichern()) {
         speichern(e, u, monatslauf, m);
     }

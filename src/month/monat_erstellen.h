@@ -25,6 +25,9 @@ struct Monatserstellung {
     std::function<void(const std::string&)> log;
     // Logs on when nobody is, then checks the right "Monatsprotokoll speichern".
     std::function<bool()> darf_speichern = [] { return false; };
+    // Without asking: false when the user logged on does not hold that right,
+    // so that "Neuen Monatsbericht speichern ?" is not asked in vain.
+    std::function<bool()> kann_speichern = [] { return true; };
     // Started "kurz": the template report of the evaluated month, before it is stored.
     std::function<void(const Monatsauswertung&, const InterneVariablen&)> vorlagenbericht = {};
 };
@@ -35,7 +38,8 @@ struct Erstellter_Monat {
 };
 
 // The month as the settings of `lauf` ask for it: a month computed afresh is
-// stored when the user says so and has the right. With `alle_monate` it is
+// stored when the user says so and has the right (a pump station has no
+// month result: that is logged instead). With `alle_monate` it is
 // part of the unattended year run: computed anew with the automatic
 // extraneous water, the evaluation's boxes written to the log, stored at
 // once. Only a complete evaluation is ever stored. Nothing when the month

@@ -12,11 +12,17 @@ namespace tavona::monat {
 struct Auswertungsumgebung;
 struct Berichtslauf;
 struct Monatsauswertung;
+struct Variablenliste;
+
+// The message for a pump station, which has statistics but no month result.
+std::string Pumpstation_ohne_Monatsergebnis(int monat, int jahr);
 
 // Nothing when both went to the server; otherwise the German message of
 // what failed (nothing is sent for a failed or reused evaluation, nor for a
-// pump station, which has no month result).
+// pump station, which has no month result). `variablen` names the internal
+// variables of "IntVarDat_".
 std::optional<std::string> Monatsbericht_speichern(Auswertungsumgebung& u, const Berichtslauf& lauf,
-                                                   const Monatsauswertung& m);
+                                                   const Monatsauswertung& m,
+                                                   const Variablenliste& variablen);
 
 } // namespace tavona::monat

@@ -8,6 +8,7 @@
 #include "month/monat_opt.h"
 #include "month/monatsdatei.h"
 #include "month/monatsergebnis.h"
+#include "month/monatszeitraum.h"
 
 #include <filesystem>
 #include <system_error>
@@ -28,8 +29,8 @@ bool Monatsergebnis_holen(Monatsumgebung& u, int monat, int jahr) {
     entfernen(pfad);
     auto& daten = u.server.daten();
     daten.R_Text.clear();
-    const bool gesendet =
-        u.server.ServerBefehl("RM", u.sitzung.Anlagenkennung, Datum_kodieren(jahr, monat, 1));
+    const bool gesendet = u.server.ServerBefehl(
+        "RM", u.sitzung.Anlagenkennung, Monatsbeginn(u.server.daten().DataInfo, monat, jahr));
     const bool vorhanden = gesendet && daten.R_Text == "RM";
     daten.R_Text.clear();
     if (!gesendet)

@@ -7,6 +7,7 @@
 #include "core/sitzung.h"
 #include "core/tavona_ini.h"
 #include "core/uhr.h"
+#include "month/monatszeitraum.h"
 
 #include <algorithm>
 #include <chrono>
@@ -69,7 +70,8 @@ int Monatsdatei_holen(Monatsumgebung& u, int monat, int jahr) {
     std::error_code ec;
     if (std::filesystem::exists(pfad, ec) && !veraltet(u, pfad))
         return 0;
-    if (!u.server.ServerBefehl("RX", u.sitzung.Anlagenkennung, Datum_kodieren(jahr, monat, 1))) {
+    const double beginn = Monatsbeginn(u.server.daten().DataInfo, monat, jahr);
+    if (!u.server.ServerBefehl("RX", u.sitzung.Anlagenkennung, beginn)) {
         u.protokoll.Meldung("Netzwerkfehler beim Lesen der Monatsdaten : " + name);
         return -1;
     }

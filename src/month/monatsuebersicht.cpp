@@ -44,11 +44,22 @@ Uebersichtslayout Uebersichtslayout_lesen(Einstellungsdatei& ini) {
 }
 
 std::string Monats_Anlagenzeile(const IniDatei& server_ini, const IniDatei& limits_ini) {
-    const std::string kreis = server_ini::Landkreis_lesen(server_ini);
+    const std::string kreis = " / Landkreis " + server_ini::Landkreis_lesen(server_ini);
+    const std::string landkreis = kreis == " / Landkreis " ? "" : kreis;
     const auto& t = limits_ini::Teilanlage;
-    return server_ini::Klaerwerk_Bezeichnung(server_ini) +
-           (kreis.empty() ? "" : " / Landkreis " + kreis) +
-           " -- Teilanlage : " + limits_ini.lese_text(t.sektion, t.name, t.vorgabe);
+    const std::string teilanlage = limits_ini.lese_text(t.sektion, t.name, t.vorgabe);
+    const auto& p = limits_ini::Pumpstation;
+    // The installation's label names its treatment plant; a pump station is
+    // named by its own sub-plant name.
+    if (limits_ini.lese_bool(p.sektion, p.name, p.vorgabe)) {
+        const auto& k = server_ini::Klaerwerk;
+        return "Pumpwerk " +
+               (teilanlage.empty() ? server_ini.lese_text(k.sektion, k.name, k.vorgabe)
+                                   : teilanlage) +
+               landkreis;
+    }
+    return server_ini::Klaerwerk_Bezeichnung(server_ini) + landkreis +
+           " -- Teilanlage : " + teilanlage;
 }
 
 Uebersichtsinhalt Uebersicht_fuellen(const Sitzung& sitzung, const Einstellungsdatei& limits_ini,
@@ -113,8 +124,7 @@ class Uebersichtszeichner {
 public:
     Uebersichtszeichner(bericht::Leinwand& l, const Uebersichtsinhalt& i, bool papier)
         : l_(l), i_(i), e_(i.auswertung.Ergebnis), papier_(papier), h_(l.Schriftgroesse() * 8),
-          schrift_(papier ? h_ : h_ * 5 / 8),
-          oben_(papier ? -200 : -100),
+          schrift_(papier ? h_ : h_ * 5 / 8), oben_(papier ? -200 : -100),
           L_(papier ? i.layout.D_LinkerRand_1 : i.layout.T_LinkerRand_1),
           B_(papier ? i.layout.D_LinkerRand_2 : i.layout.T_LinkerRand_2),
           S_(papier ? i.layout.D_Abstand_2 : i.layout.T_Abstand_2), tw_(e_.TW_Tage > 0),

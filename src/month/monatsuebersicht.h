@@ -75,7 +75,8 @@ struct Uebersichtsinhalt {
 };
 
 // "Klärwerk " + plant + " / Landkreis " + district (when set) +
-// " -- Teilanlage : " + sub-plant: the head of every printed page.
+// " -- Teilanlage : " + sub-plant: the head of every printed page; for a pump
+// station "Pumpwerk " + sub-plant (the label when it has none) + district.
 std::string Monats_Anlagenzeile(const IniDatei& server_ini, const IniDatei& limits_ini);
 
 // What window and command line both draw from: options, additional

@@ -84,10 +84,10 @@ private slots:
             [&](monat::TFo_Monatsbericht_einstellen& d) {
                 d.CB_Jahr()->setCurrentIndex(d.CB_Jahr()->findText(QString::number(jahr)));
                 d.LB_Monat()->setCurrentRow(monat - 1);
-                // Saving needs a log-on with the right "Monatsprotokoll speichern".
-                test::anmelden_als("BETRIEBSLEITER", "LEITUNG");
-                d.CB_Speichern()->click();
+                // The chooser has switched saving on; storing the result asks
+                // for a log-on with the right "Monatsprotokoll speichern".
                 QVERIFY(d.CB_Speichern()->isChecked());
+                test::anmelden_als("BETRIEBSLEITER", "LEITUNG");
                 uhr.start();
                 d.Bt_Erstellen()->click();
             });

@@ -180,6 +180,9 @@ TEST_F(Anlageneinstellungen, AbgelehnteFelderSpeichernNichts) {
          [](Anlagenfelder& f) { f.Nachtzufluss = "viel"; }},
         {"Fehlerhafter Wert für Nachtzufluß o. Zulauf-Temperatur  !",
          [](Anlagenfelder& f) { f.UeberTemp = ""; }},
+        // A negative night inflow would end every month evaluation with an empty sheet.
+        {"Der geschätzte Nachtzufluß darf nicht negativ sein !",
+         [](Anlagenfelder& f) { f.Nachtzufluss = "-0,5"; }},
         {"Falscher Zeitraum für Ablaufwerte !", [](Anlagenfelder& f) { f.UebEnde = 4; }},
         {"Fehlerhafter Index für <Temperatur Zulauf Biologie> !",
          [](Anlagenfelder& f) {
@@ -194,6 +197,11 @@ TEST_F(Anlageneinstellungen, AbgelehnteFelderSpeichernNichts) {
          [](Anlagenfelder& f) { f.Bescheidswerte[2] = "1.234,5"; }},
         {"Fehlerhafte erklärte Grenzwerte ! Dezimaltrenner ?",
          [](Anlagenfelder& f) { f.Erklaerte_Werte[4] = "x"; }},
+        // A limit below 0 would count every value of the month as an exceedance.
+        {"Ein Bescheidsgrenzwert darf nicht negativ sein !",
+         [](Anlagenfelder& f) { f.Bescheidswerte[0] = "-5"; }},
+        {"Ein erklärter Grenzwert darf nicht negativ sein !",
+         [](Anlagenfelder& f) { f.Erklaerte_Werte[3] = "-0.1"; }},
         {"Fehlerhafte Zulaufgrenzwerte ! Dezimaltrenner ?",
          [](Anlagenfelder& f) { f.Zulaufgrenzen[0] = ""; }},
         // The volumes are whole m³ and per cent; Qs would count a fraction as 0.

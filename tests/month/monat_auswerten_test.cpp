@@ -13,6 +13,7 @@
 #include "core/uhr.h"
 #include "month/interne_variablen.h"
 #include "month/monatstext.h"
+#include "month/variablenliste.h"
 
 #include "gemeinsam/fake_server.h"
 #include "gemeinsam/protokolliert.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -337,6 +339,50 @@ TEST_F(Monatsauswertung_Test, VorhandenerBerichtWirdUebernommen) {
     EXPECT_TRUE(dialoge.texte.empty());
 }
 
+// "Bei vorhandenen Berichten die Übersicht anzeigen": the month shown from
+// its stored record has the internal variables and the estimate flag of the
+// evaluation that stored it.
+TEST_F(Monatsauswertung_Test, VorhandenerBerichtGibtDieselbenInternenVariablen) {
+    const struct {
+        const char* fall;
+        std::function<void()> vorbereiten;
+    } faelle[] = {
+        {"Trockenwetter", [&] { Trockenwetter(); }},
+        {"Schaetzwerte ohne TW-Tage", [&] { lauf.TW_Tage_schaetzen = true; }},
+        {"ohne Fremdwasser",
+         [&] {
+             Trockenwetter();
+             limits.schreibe(limits_ini::CB(6), false);
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        for (int d = 1; d <= 30; ++d) {
+            tag(d) = Tagessatz::leer({2024, 6, d});
+            tag(d).setze(1, 3);
+        }
+        lauf.Uebersicht_bei_vorhandenen = false;
+        lauf.TW_Tage_schaetzen = false;
+        limits.schreibe(limits_ini::CB(6), true);
+        f.vorbereiten();
+        dialoge.antworten = {true};
+        const auto frisch = auswerten();
+        ASSERT_FALSE(frisch.Fehler);
+        test::datei_schreiben(tmp / "LEIST_6_2024.zzz", Monatsergebnis_schreiben(frisch.Ergebnis));
+        lauf.Uebersicht_bei_vorhandenen = true;
+        const auto gespeichert = auswerten();
+        ASSERT_TRUE(gespeichert.aus_Bericht);
+
+        InterneVariablen a{}, b{};
+        Interne_Variablen_fuellen(a, frisch, anlage.rollen);
+        Interne_Variablen_fuellen(b, gespeichert, anlage.rollen);
+        for (int nr = 1; nr <= kInterneVariablen; ++nr)
+            EXPECT_EQ(b[std::size_t(nr - 1)].Wert, a[std::size_t(nr - 1)].Wert) << "Nr. " << nr;
+        EXPECT_EQ(gespeichert.Fremdwasser.geschaetzt, frisch.Fremdwasser.geschaetzt);
+        std::filesystem::remove(tmp / "LEIST_6_2024.zzz");
+    }
+}
+
 TEST_F(Monatsauswertung_Test, MonatstextUndInterneVariablen) {
     Trockenwetter();
     dialoge.antworten = {true};
@@ -345,10 +391,13 @@ TEST_F(Monatsauswertung_Test, MonatstextUndInterneVariablen) {
         tag(d).setze(kStrom, 1234.5);
     }
     tag(4).setze(kBSB_Ablauf, 9.0);
-    // A name given to variable 9 survives the evaluation.
+    // Names, units and decimals come from the server's variable list, not
+    // from an older file; a value the evaluation does not own survives.
+    Variablenliste liste;
+    liste.Variablen[8] = {"Fremdwasser", "%", 0.0, 1};
     InterneVariablen alt{};
-    alt[8].Name = "Fremdwasser";
-    alt[8].Einheit = "%";
+    alt[8].Name = "Alter Name";
+    alt[11].Name = "Eigener Wert";
     alt[11].Wert = 77.0; // number 12 is not the evaluation's
     std::string bytes;
     for (const auto& v : alt)
@@ -357,7 +406,7 @@ TEST_F(Monatsauswertung_Test, MonatstextUndInterneVariablen) {
 
     const auto m = auswerten();
     EXPECT_FALSE(std::filesystem::exists(tmp / "MOTXT_6_2024.txt")); // only when asked
-    Monatsdateien_schreiben(u, lauf, m);
+    Monatsdateien_schreiben(u, lauf, m, liste);
     const std::string motxt = test::datei_lesen(tmp / "MOTXT_6_2024.txt");
     EXPECT_EQ(motxt, "Zulauf-Mittel_[mg/l]\t50\t200,00\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n"
                      "Abl.Vorkl\xE4r.Mit_[mg/l]\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n"
@@ -368,8 +417,8 @@ TEST_F(Monatsauswertung_Test, MonatstextUndInterneVariablen) {
                      "Strom_Gesamt/Bio\t60\t1234,50\t0\t0\r\n");
 
     const auto v = Interne_Variablen_lesen(tmp / "IntVarDat_@_ANL1_6_2024.VNS");
-    EXPECT_EQ(v[8], (IntVarSatz{"Fremdwasser", "%", 10.0, 0}));
-    EXPECT_EQ(v[11].Wert, 77.0);
+    EXPECT_EQ(v[8], (IntVarSatz{"Fremdwasser", "%", 10.0, 1}));
+    EXPECT_EQ(v[11], (IntVarSatz{"", "", 77.0, 0}));
     EXPECT_EQ(v[0].Wert, 4);          // dry-weather days
     EXPECT_DOUBLE_EQ(v[3].Wert, 216); // 60 l/s as m³/h
     EXPECT_EQ(v[13].Wert, 18.0);      // overall minimum and its day
@@ -424,3 +473,20 @@ TEST_F(Monatsauswertung_Test, PumpstationNurStatistik) {
 }
 
 } // namespace
+
+// A diary that begins on 10 June: June is read from the 10th into its days'
+// places and is a complete month of 21 days.
+TEST_F(Monatsauswertung_Test, TagebuchBeginntImMonat) {
+    server.daten().DataInfo.MinDatum = Datum_kodieren(2024, 6, 10);
+    server.daten().DataInfo.MaxDatum = Datum_kodieren(2024, 7, 1);
+    tage.erase(tage.begin(), tage.begin() + 9);
+    tag(1).setze(kWert, 7.0); // the 10th
+    const auto m = auswerten();
+    EXPECT_FALSE(m.Fehler);
+    EXPECT_EQ(m.gelesene_Tage, 21);
+    EXPECT_EQ(m.Ergebnis.klassifizierte_Tage, 21);
+    EXPECT_EQ(m.tage.tag(10).wert(kWert), 7.0);
+    EXPECT_EQ(m.Statistik[kWert].MinTag, 10);
+    for (const auto& text : dialoge.texte)
+        EXPECT_EQ(text.find("nicht vollständig"), std::string::npos) << text;
+}

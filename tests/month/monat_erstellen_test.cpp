@@ -2,6 +2,7 @@
 // server: what is logged, asked, entered into the table and stored.
 
 #include "month/monat_erstellen.h"
+#include "month/monatsbericht_speichern.h"
 
 #include "catalogue/anlagenkatalog.h"
 #include "core/einstellungen.h"
@@ -125,11 +126,15 @@ protected:
 };
 
 TEST_F(Monat_Erstellen_Test, EinzelmonatFragtVorDemSpeichern) {
+    // A user logged on without the right is not asked in vain.
     const struct {
-        bool ja, recht;
+        bool kann, ja, recht;
         int rechtefragen;
         long gespeichert;
-    } faelle[] = {{false, true, 0, 0}, {true, false, 1, 0}, {true, true, 1, 1}};
+    } faelle[] = {{true, false, true, 0, 0},
+                  {true, true, false, 1, 0},
+                  {true, true, true, 1, 1},
+                  {false, true, true, 0, 0}};
     Monat_ablegen(6, 30);
     // No extraneous-water share: its confirmation would be asked first.
     limits.schreibe(limits_ini::CB(6), false);
@@ -139,12 +144,15 @@ TEST_F(Monat_Erstellen_Test, EinzelmonatFragtVorDemSpeichern) {
         log.clear();
         Rechtefragen = 0;
         Recht = f.recht;
+        e.kann_speichern = [&] { return f.kann; };
         dialoge.antworten = {f.ja};
 
         const auto m = Monat_Erstellen(e, lauf, 6, 2024, false);
         ASSERT_TRUE(m.has_value());
         EXPECT_FALSE(m->auswertung.Fehler);
-        EXPECT_EQ(dialoge.texte, std::vector<std::string>{"Neuen Monatsbericht speichern ?"});
+        EXPECT_EQ(dialoge.texte, f.kann
+                                     ? std::vector<std::string>{"Neuen Monatsbericht speichern ?"}
+                                     : std::vector<std::string>{});
         EXPECT_EQ(Rechtefragen, f.rechtefragen);
         EXPECT_EQ(zaehle("WM @_ANL1"), f.gespeichert);
         EXPECT_EQ(zaehle("WX @_ANL1 MOTXT_6_2024.txt"), f.gespeichert);
@@ -157,6 +165,15 @@ TEST_F(Monat_Erstellen_Test, EinzelmonatFragtVorDemSpeichern) {
     EXPECT_EQ(tabelle.zelle(1, 0), "TW-Tage");
     EXPECT_EQ(tabelle.zelle(1, 1), " d ");
     EXPECT_EQ(tabelle.zelle(1, 7), "30");
+
+    // A pump station has no month result: nothing is asked, the log says why.
+    anlage.anlage.Pumpstation = true;
+    dialoge.texte.clear();
+    server.befehle.clear();
+    ASSERT_TRUE(Monat_Erstellen(e, lauf, 6, 2024, false));
+    EXPECT_EQ(dialoge.texte, std::vector<std::string>{});
+    EXPECT_EQ(zaehle("WM @_ANL1"), 0);
+    EXPECT_TRUE(geloggt(Pumpstation_ohne_Monatsergebnis(6, 2024)));
 }
 
 TEST_F(Monat_Erstellen_Test, FehlgeschlageneAuswertungWirdNichtGespeichert) {

@@ -13,6 +13,7 @@
 #include "core/uhr.h"
 #include "month/monat_auswerten.h"
 #include "month/monatsergebnis.h"
+#include "month/variablenliste.h"
 
 #include "gemeinsam/fake_server.h"
 #include "gemeinsam/protokolliert.h"
@@ -41,6 +42,7 @@ protected:
     Monatsumgebung u{sitzung, server, dialoge, protokoll, ini, uhr};
     katalog::Anlagenkatalog anlage;
     Auswertungsumgebung au{u, limits, anlage};
+    Variablenliste variablen;
 
     void gespeichert(int monat, int jahr, double tw_mittel) {
         Monatsergebnis e;
@@ -106,7 +108,7 @@ TEST_F(Monatsbericht_Vorbereitung, SpeichernSendetErgebnisUndMonatstext) {
     Monatsauswertung m;
     m.Ergebnis.Tages_TW_Mittel = 345.6;
 
-    EXPECT_FALSE(Monatsbericht_speichern(au, lauf, m));
+    EXPECT_FALSE(Monatsbericht_speichern(au, lauf, m, variablen));
     const auto& satz = server.monatsergebnisse["@_ANL1"][Datum_kodieren(2025, 3, 1)];
     ASSERT_EQ(satz.size(), kMonatsergebnisBytes);
     EXPECT_EQ(Monatsergebnis_lesen(satz)->Tages_TW_Mittel, 345.6);
@@ -122,12 +124,20 @@ TEST_F(Monatsbericht_Vorbereitung, UnvollstaendigeAuswertungUeberschreibtNichts)
     Monatsauswertung uebernommen;
     uebernommen.aus_Bericht = true;
     for (const auto* m : {&fehlerhaft, &uebernommen}) {
-        EXPECT_TRUE(Monatsbericht_speichern(au, lauf, *m));
+        EXPECT_TRUE(Monatsbericht_speichern(au, lauf, *m, variablen));
         EXPECT_TRUE(server.befehle.empty());
     }
 
+    // A pump station has statistics but no month result: its message says so.
+    anlage.anlage.Pumpstation = true;
+    EXPECT_EQ(Monatsbericht_speichern(au, lauf, Monatsauswertung{}, variablen),
+              "Der Monatsbericht 3/2025 wurde nicht gespeichert: eine Pumpstation hat kein "
+              "Monatsergebnis.");
+    EXPECT_TRUE(server.befehle.empty());
+    anlage.anlage.Pumpstation = false;
+
     server.gestoert = {"WM"};
-    const auto fehler = Monatsbericht_speichern(au, lauf, Monatsauswertung{});
+    const auto fehler = Monatsbericht_speichern(au, lauf, Monatsauswertung{}, variablen);
     EXPECT_EQ(fehler, "Das Monatsergebnis 3/2025 konnte nicht gespeichert werden !");
     EXPECT_FALSE(server.empfangen["@_ANL1"].contains("MOTXT_3_2025.txt"));
 }

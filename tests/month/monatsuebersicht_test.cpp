@@ -6,6 +6,7 @@
 
 #include "catalogue/anlagenkatalog.h"
 #include "core/einstellungen.h"
+#include "core/limits_ini.h"
 #include "month/monat_auswerten.h"
 #include "report/aufzeichnung.h"
 
@@ -379,3 +380,20 @@ TEST(Schaetzwert, NurMitGenugTrockenwetterzulaeufen) {
 }
 
 } // namespace
+
+// The head of the printed pages names the treatment plant with its sub-plant;
+// a pump station is named by its own name, not by the installation's plant.
+TEST(Monats_Anlagenzeile, KlaerwerkUndPumpwerk) {
+    test::TempVerzeichnis tmp;
+    Einstellungsdatei server_ini{tmp / "SERVER.INI"}, limits{tmp / "LIMITS.INI"};
+    server_ini.schreibe("Anlage", "Klaerwerk", "Musterstadt");
+    limits.schreibe("Anlage", "Teilanlage", "Talweg");
+    EXPECT_EQ(Monats_Anlagenzeile(server_ini, limits),
+              "Klärwerk Musterstadt -- Teilanlage : Talweg");
+    limits.schreibe(limits_ini::Pumpstation, true);
+    EXPECT_EQ(Monats_Anlagenzeile(server_ini, limits), "Pumpwerk Talweg");
+    server_ini.schreibe("Anlage", "Landkreis", "Seekreis");
+    EXPECT_EQ(Monats_Anlagenzeile(server_ini, limits), "Pumpwerk Talweg / Landkreis Seekreis");
+    limits.schreibe("Anlage", "Teilanlage", "");
+    EXPECT_EQ(Monats_Anlagenzeile(server_ini, limits), "Pumpwerk Musterstadt / Landkreis Seekreis");
+}

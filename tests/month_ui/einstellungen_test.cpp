@@ -13,6 +13,7 @@
 #include "month/ui/berichtslauf_fenster.h"
 #include "month/ui/einstellungen_bearbeiten.h"
 #include "month/ui/monatsbericht_optionen_fenster.h"
+#include "month/ui/monatsbericht_starten.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -142,6 +143,58 @@ private slots:
         QVERIFY(!Anlageneinstellungen_bearbeiten(bearbeitung(a)));
         QCOMPARE(test::datei_lesen(a.limits_ini.pfad()), vorher_lokal);
         QCOMPARE(Serverlimits(), vorher_server);
+    }
+
+    // A night inflow or limit the evaluation cannot use is refused in the
+    // window it is typed in, with its message; nothing reaches LIMITS.INI.
+    void negativeWerteWerdenAbgelehnt() {
+        test::Demoarbeitsplatz a(server->port());
+        QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
+        const std::string vorher_lokal = test::datei_lesen(a.limits_ini.pfad());
+        const std::string vorher_server = Serverlimits();
+        test::wenn_offen<TFo_ini2>([&](TFo_ini2& f) {
+            const QString nacht = f.E_Nachtzufluss()->text();
+            eintippen(f.E_Nachtzufluss(), QStringLiteral("-1"));
+            f.Bt_Speichern()->click();
+            QVERIFY(f.isVisible());
+            QCOMPARE(a.dialoge.texte.back(),
+                     std::string("Der geschätzte Nachtzufluß darf nicht negativ sein !"));
+            eintippen(f.E_Nachtzufluss(), nacht);
+            eintippen(f.E_Bescheid(0), QStringLiteral("-5"));
+            f.Bt_Speichern()->click();
+            QVERIFY(f.isVisible());
+            QCOMPARE(a.dialoge.texte.back(),
+                     std::string("Ein Bescheidsgrenzwert darf nicht negativ sein !"));
+            eintippen(f.E_Bescheid(0), QStringLiteral("25"));
+            eintippen(f.E_Erklaert(2), QStringLiteral("-0,5"));
+            f.Bt_Speichern()->click();
+            QVERIFY(f.isVisible());
+            QCOMPARE(a.dialoge.texte.back(),
+                     std::string("Ein erklärter Grenzwert darf nicht negativ sein !"));
+            f.Bt_Beenden()->click();
+        });
+        QVERIFY(!Anlageneinstellungen_bearbeiten(bearbeitung(a)));
+        QCOMPARE(a.dialoge.texte.size(), std::size_t(3));
+        QCOMPARE(test::datei_lesen(a.limits_ini.pfad()), vorher_lokal);
+        QCOMPARE(Serverlimits(), vorher_server);
+
+        // The report run checks the night inflow the same way.
+        Berichtslauf lauf;
+        TFo_Monatsbericht_einstellen d({lauf, a.verbindung.daten().DataInfo, a.limits_ini,
+                                        a.dialoge, false, false, [] { return true; }});
+        d.show();
+        d.LB_Monat()->setCurrentRow(0);
+        for (const auto& [text, meldung] :
+             {std::pair{"abc", "Fehlerhafter Wert für den geschätzten Nachtzufluß !"},
+              std::pair{"-3", "Der geschätzte Nachtzufluß darf nicht negativ sein !"}}) {
+            eintippen(d.E_Schaetzwert(1), QString::fromUtf8(text));
+            d.Bt_Erstellen()->click();
+            QVERIFY(d.isVisible());
+            QVERIFY(!lauf.gewaehlt());
+            QCOMPARE(a.dialoge.texte.back(), std::string(meldung));
+        }
+        QCOMPARE(test::datei_lesen(a.limits_ini.pfad()), vorher_lokal);
+        d.reject();
     }
 
     void jahresschmutzwasser() {
@@ -289,6 +342,28 @@ private slots:
         QVERIFY(w.Statuszeile()->currentMessage().isEmpty());
     }
 
+    // The report chooser switches "Monatsberichte speichern" on before the
+    // dialog shows; the menu entries leave the choice as it was.
+    void berichtsauswahlSchaltetSpeichernEin() {
+        test::Demoarbeitsplatz a(server->port());
+        QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
+        Berichtslauf lauf;
+        std::vector<bool> gezeigt;
+        const auto abbrechen = [&] {
+            test::wenn_offen<TFo_Monatsbericht_einstellen>([&](TFo_Monatsbericht_einstellen& d) {
+                gezeigt.push_back(d.CB_Speichern()->isChecked());
+                d.Bt_Abbrechen()->click();
+            });
+        };
+        abbrechen();
+        Monatsbericht_lang(bearbeitung(a), lauf);
+        abbrechen();
+        Monatsbericht_tabellarisch(bearbeitung(a), Aus_Berichtsauswahl(lauf));
+        abbrechen();
+        Monatsbericht_kurz(bearbeitung(a), lauf);
+        QCOMPARE(gezeigt, (std::vector<bool>{false, true, true}));
+    }
+
     void berichtslauf() {
         test::Demoarbeitsplatz a(server->port());
         QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
@@ -297,7 +372,7 @@ private slots:
         Berichtslauf lauf;
         bool darf = false;
         TFo_Monatsbericht_einstellen d(
-            {lauf, fenster, a.limits_ini, a.dialoge, true, false, false, [&] { return darf; }});
+            {lauf, fenster, a.limits_ini, a.dialoge, false, false, [&] { return darf; }});
         d.show();
         QCOMPARE(d.windowTitle(), QStringLiteral("  Monatsbericht einstellen"));
         QCOMPARE(d.CB_Jahr()->itemText(0).toInt(), Datum_dekodieren(fenster.MinDatum).jahr);

@@ -138,6 +138,17 @@ private slots:
                                           std::to_string(Q + 1) + " Seiten mit 13 Werten/Seite ?"});
         QCOMPARE(fenster.CB_Gruppe()->currentText(), QStringLiteral("1"));
 
+        // Paging through the list with the arrow keys passes over "Alle"
+        // without asking: only the print entry picked from the list prints.
+        p.a.dialoge.texte.clear();
+        QTest::keyClick(fenster.CB_Gruppe(), Qt::Key_Up);
+        QCOMPARE(fenster.CB_Gruppe()->currentText(), QStringLiteral("Übersicht"));
+        QCOMPARE(fenster.Seiten().Seite(), 0);
+        QTest::keyClick(fenster.CB_Gruppe(), Qt::Key_Down);
+        QCOMPARE(fenster.CB_Gruppe()->currentText(), QStringLiteral("1"));
+        QCOMPARE(fenster.Seiten().Seite(), 1);
+        QCOMPARE(p.a.dialoge.texte, std::vector<std::string>{});
+
         // Details export.
         p.a.dialoge.texte.clear();
         QVERIFY(fenster.Exportieren());

@@ -164,7 +164,7 @@ void TFo_Monatsbericht_einstellen::ErstellenClick() {
     const Schaetzfelder felder = {nacht_->text().toStdString(), minimal_->text().toStdString(),
                                   tag_->text().toStdString()};
     if (Bericht_erstellen(k_.lauf, s, monat, jahr_->currentData().toInt(), felder, k_.limits,
-                          k_.dialoge, k_.warnungen))
+                          k_.dialoge))
         accept();
 }
 

@@ -23,7 +23,6 @@ struct Berichtslaufkontext {
     net::MyDataInfo Datumsfenster;
     Einstellungsdatei& limits;
     Dialoge& dialoge;
-    bool warnungen = true; // "Programm"/"Warnungen"
     // Before the template report "Formular-Designer starten" is shown; it is
     // enabled only when template design is allowed.
     bool Vorlagenbericht = false;

@@ -32,6 +32,9 @@ struct Einstellungsbearbeitung {
     // 1-based number of the sub-plant of the report run.
     int Teilanlage = 1;
     QWidget* eltern = nullptr;
+    // Whether the user's level grants the right, without asking or telling;
+    // unset where that is not known.
+    std::function<bool(Recht)> Recht_vorhanden = {};
 };
 
 // "Fremdwasser / Ablaufwerte / Betriebsparameter" (right "Grenzwerte

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -33,6 +34,30 @@ using Seitenwahl = std::optional<std::string> (Monatsseiten::*)();
 QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// The page selector. Arrow keys and the mouse wheel on the closed list page
+// through it; only picking "Alle" from the opened list prints.
+class Seitenliste : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool blaettert() const { return blaettert_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        blaettern([&] { QComboBox::keyPressEvent(e); });
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        blaettern([&] { QComboBox::wheelEvent(e); });
+    }
+
+private:
+    template <typename F> void blaettern(F&& weiter) {
+        blaettert_ = true;
+        weiter();
+        blaettert_ = false;
+    }
+    bool blaettert_ = false;
+};
 } // namespace
 
 TFo_MoPrt::TFo_MoPrt(Monatsbericht_Kontext kontext, QWidget* eltern)
@@ -41,7 +66,8 @@ TFo_MoPrt::TFo_MoPrt(Monatsbericht_Kontext kontext, QWidget* eltern)
     resize(1100, 780);
     panel_ = new QWidget(this);
     auto* knoepfe = new QHBoxLayout(panel_);
-    gruppe_ = new QComboBox(panel_);
+    auto* seitenliste = new Seitenliste(panel_);
+    gruppe_ = seitenliste;
     gruppe_->setObjectName(QStringLiteral("CB_Gruppe"));
     gruppe_->setMinimumContentsLength(9);
     knoepfe->addWidget(gruppe_);
@@ -65,7 +91,9 @@ TFo_MoPrt::TFo_MoPrt(Monatsbericht_Kontext kontext, QWidget* eltern)
     ansicht_ = new bericht::Seitenansicht(this);
     ansicht_->setze_Zeichnen([this](bericht::Leinwand& l) { zeichnen(l); });
 
-    connect(gruppe_, &QComboBox::activated, this, &TFo_MoPrt::Gruppe_waehlen);
+    connect(gruppe_, &QComboBox::activated, this, [this, seitenliste](int eintrag) {
+        seitenliste->blaettert() ? Gruppe_blaettern(eintrag) : Gruppe_waehlen(eintrag);
+    });
     const auto blaettern = [this](QPushButton* knopf, Seitenwahl wahl) {
         connect(knopf, &QPushButton::clicked, this, [this, wahl] {
             if (seiten_)
@@ -162,6 +190,18 @@ void TFo_MoPrt::Gruppe_waehlen(int eintrag) {
         return;
     }
     Seitenschritt(seiten_->waehlen(text));
+}
+
+// Paging onto "Alle" goes on to the entry beyond it in the same direction.
+void TFo_MoPrt::Gruppe_blaettern(int eintrag) {
+    if (!seiten_ || gruppe_->itemText(eintrag).toStdString() != kAlle)
+        return Gruppe_waehlen(eintrag);
+    const int bisher = gruppe_->findText(q(seiten_->Auswahltext()));
+    const int weiter = eintrag + (eintrag > bisher ? 1 : -1);
+    if (weiter < 0 || weiter >= gruppe_->count())
+        return Seitenschritt(std::nullopt);
+    gruppe_->setCurrentIndex(weiter);
+    Gruppe_waehlen(weiter);
 }
 
 void TFo_MoPrt::Seitenschritt(std::optional<std::string> meldung) {

@@ -65,6 +65,8 @@ public:
 
     // A selector entry as the user picks it ("Alle" prints the whole report).
     void Gruppe_waehlen(int eintrag);
+    // A selector entry reached by arrow key or mouse wheel: "Alle" is passed over.
+    void Gruppe_blaettern(int eintrag);
     // `dateimuster` prints to PDF files instead ("%1" the job number; tests).
     void Drucken(const QString& dateimuster = {});
     void Alles_drucken(const QString& dateimuster = {});

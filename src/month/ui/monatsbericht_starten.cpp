@@ -4,6 +4,7 @@
 #include "core/dialoge.h"
 #include "core/limits_ini.h"
 #include "core/server.h"
+#include "core/sitzung.h"
 #include "core/tavona_ini.h"
 #include "month/monat_auswerten.h"
 #include "month/monatsbericht_speichern.h"
@@ -13,6 +14,7 @@
 #include "month/ui/fremdwasser_fenster.h"
 #include "month/ui/monatsbericht_fenster.h"
 #include "month/ui/monatsberichte_fenster.h"
+#include "month/variablenliste_holen.h"
 
 namespace tavona::monat {
 namespace {
@@ -28,8 +30,7 @@ bool Lauf_einstellen(const Einstellungsbearbeitung& b, Berichtslauf& lauf, Monat
     auto& u = b.u;
     lauf.Teilanlage = b.Teilanlage;
     TFo_Monatsbericht_einstellen dialog(
-        {lauf, u.server.daten().DataInfo, u.limits_ini, u.dialoge,
-         u.tavona_ini.lies(tavona_ini::Warnungen), vorlagenbericht,
+        {lauf, u.server.daten().DataInfo, u.limits_ini, u.dialoge, vorlagenbericht,
          u.tavona_ini.lies(tavona_ini::LL_Designer),
          [&b] { return b.Recht_anfordern(Recht::Monatsprotokoll_speichern); }},
         b.eltern);
@@ -37,11 +38,26 @@ bool Lauf_einstellen(const Einstellungsbearbeitung& b, Berichtslauf& lauf, Monat
     return lauf.gewaehlt() && Monatsbericht_vorbereiten(mu, lauf.Monat, lauf.Jahr);
 }
 
-// A month computed afresh goes to the server when the dialog asked for it;
+// Whether asking to save can lead anywhere: nobody logged on yet, or the
+// user holds the right.
+bool Speichern_moeglich(const Einstellungsbearbeitung& b) {
+    return !b.u.sitzung.angemeldet || !b.Recht_vorhanden ||
+           b.Recht_vorhanden(Recht::Monatsprotokoll_speichern);
+}
+
+// A month computed afresh goes to the server when the dialog asked for it
+// (the chooser switches that on without the right: it is checked here);
 // its dry-weather mean becomes the estimate offered to later months.
 void Ergebnis_speichern(const Einstellungsbearbeitung& b, Auswertungsumgebung& au,
                         const Berichtslauf& lauf, const Monatsauswertung& m) {
-    if (const auto fehler = Monatsbericht_speichern(au, lauf, m)) {
+    if (b.anlage.anlage.Pumpstation) {
+        b.u.dialoge.meldung(Pumpstation_ohne_Monatsergebnis(lauf.Monat, lauf.Jahr));
+        return;
+    }
+    if (!b.Recht_anfordern(Recht::Monatsprotokoll_speichern))
+        return;
+    const auto variablen = Variablenliste_holen(b.u.server, b.u.sitzung, b.u.server_ini);
+    if (const auto fehler = Monatsbericht_speichern(au, lauf, m, variablen)) {
         b.u.dialoge.meldung(*fehler);
         return;
     }
@@ -60,6 +76,7 @@ void Tabellenbericht(const Einstellungsbearbeitung& b, Berichtslauf& lauf, bool 
     Auswertungsumgebung au{mu, b.u.limits_ini, b.anlage, &wahl};
     Monatsberichtekontext kontext{au, lauf, b.u.server_ini};
     kontext.darf_speichern = [&b] { return b.Recht_anfordern(Recht::Monatsprotokoll_speichern); };
+    kontext.kann_speichern = [&b] { return Speichern_moeglich(b); };
     kontext.art = kurz ? Monatsberichtsart::kurz : Monatsberichtsart::tabellarisch;
     TFo_Monatsberichte fenster(std::move(kontext), b.eltern);
     fenster.exec();
@@ -85,6 +102,11 @@ void Monatsbericht_kurz(const Einstellungsbearbeitung& b, Berichtslauf& lauf) {
 
 void Monatsbericht_tabellarisch(const Einstellungsbearbeitung& b, Berichtslauf& lauf) {
     Tabellenbericht(b, lauf, false);
+}
+
+Berichtslauf& Aus_Berichtsauswahl(Berichtslauf& lauf) {
+    lauf.Berichte_speichern = true;
+    return lauf;
 }
 
 } // namespace tavona::monat

@@ -17,4 +17,10 @@ void Monatsbericht_kurz(const Einstellungsbearbeitung& b, Berichtslauf& lauf);
 // "Monatsbericht tabellarisch": `TFo_Monatsberichte` for the user's months.
 void Monatsbericht_tabellarisch(const Einstellungsbearbeitung& b, Berichtslauf& lauf);
 
+// The report chooser's way to a monthly report: it switches "Monatsberichte
+// speichern" on before the settings dialog shows (the menu entries leave the
+// previous choice). Saving still needs the right "Monatsprotokoll speichern".
+//   chooser entry: monat::Monatsbericht_lang(b, monat::Aus_Berichtsauswahl(lauf_));
+Berichtslauf& Aus_Berichtsauswahl(Berichtslauf& lauf);
+
 } // namespace tavona::monat

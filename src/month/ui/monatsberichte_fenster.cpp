@@ -140,7 +140,8 @@ Monatserstellung TFo_Monatsberichte::Erstellung() {
                        daten_,
                        textzeilen_,
                        [this](const std::string& zeile) { log_->appendPlainText(Q(zeile)); },
-                       k_.darf_speichern};
+                       k_.darf_speichern,
+                       k_.kann_speichern};
     if (k_.art == Monatsberichtsart::kurz)
         e.vorlagenbericht = [this](const Monatsauswertung& m, const InterneVariablen& werte) {
             Vorlagenbericht(m, werte);

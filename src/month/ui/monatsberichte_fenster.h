@@ -40,6 +40,8 @@ struct Monatsberichtekontext {
     // Logs on when nobody is logged on and checks "Monatsprotokoll speichern".
     std::function<bool()> darf_speichern = [] { return false; };
     Monatsberichtsart art = Monatsberichtsart::tabellarisch;
+    // Without asking: whether saving could be allowed (see `Monatserstellung`).
+    std::function<bool()> kann_speichern = [] { return true; };
 };
 
 class TFo_Monatsberichte : public QDialog {
