@@ -72,7 +72,7 @@ TEST_F(ProtokollTest, AnhaengenNieUeberschreibenUndLeeresFensterLaesstDieDateiIn
 
 // Past its limit the file moves to ".1", older ones move up, three are kept.
 TEST_F(ProtokollTest, VolleDateiWirdRotiert) {
-    protokoll.setze_Grenze(12);
+    protokoll.setze_Grenze(10);
     datei_schreiben(logdatei, "0123456789\r\n");
     for (const char* zeile : {"eins", "zwei", "drei", "vier"}) {
         protokoll.MeldungRoh(zeile);
@@ -84,6 +84,7 @@ TEST_F(ProtokollTest, VolleDateiWirdRotiert) {
     EXPECT_FALSE(std::filesystem::exists(tmp / "TAVONA_LOG.TXT.4"));
 
     // Lines that fit are appended as before.
+    protokoll.setze_Grenze(100);
     protokoll.MeldungRoh("fünf");
     protokoll.Meldungen_speichern();
     EXPECT_EQ(datei_lesen(logdatei), "vier\r\nf\xFCnf\r\n");
