@@ -1,5 +1,6 @@
 #include "diary/ganglinie.h"
 
+#include "catalogue/dateiinhalt.h"
 #include "core/dateien.h"
 #include "core/kalender.h"
 #include "core/tagessatz.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <sstream>
 
 namespace tavona::tagebuch {
@@ -197,14 +197,10 @@ void Gangwerte_sortieren(std::vector<Gangwert>& werte) {
 }
 
 std::optional<Ganglinie_gelesen> Ganglinie_laden(const std::filesystem::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein)
+    const auto inhalt = katalog::Datei_einlesen(pfad);
+    if (!inhalt)
         return std::nullopt;
-    std::ostringstream inhalt;
-    inhalt << ein.rdbuf();
-    if (ein.bad())
-        return std::nullopt;
-    return Ganglinie_lesen(inhalt.str());
+    return Ganglinie_lesen(*inhalt);
 }
 
 bool Ganglinie_speichern(const std::filesystem::path& pfad, const Ganglinie& ganglinie) {

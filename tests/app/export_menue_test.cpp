@@ -18,16 +18,7 @@
 
 using namespace tavona;
 
-namespace {
-
-QAction* Menueeintrag(QMainWindow& fenster, const QString& text) {
-    for (QAction* a : fenster.menuBar()->findChildren<QAction*>())
-        if (a->text() == text)
-            return a;
-    return nullptr;
-}
-
-} // namespace
+using test::Menueeintrag;
 
 class ExportMenueTest : public QObject {
     Q_OBJECT
@@ -46,7 +37,7 @@ private slots:
         a.starten();
         QVERIFY(a.fenster->FormCreate());
         a.fenster->show();
-        QAction* exportieren = Menueeintrag(*a.fenster, QStringLiteral("Export von Daten"));
+        QAction* exportieren = Menueeintrag(*a.fenster, "Export von Daten");
         QVERIFY(exportieren && exportieren->isEnabled());
 
         // From the day view: the selection page opens on "Export".

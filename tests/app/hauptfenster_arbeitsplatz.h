@@ -34,6 +34,14 @@ inline void anmelden_als(const char* benutzer, const char* kennwort) {
     });
 }
 
+// The menu entry of a window with this caption.
+inline QAction* Menueeintrag(const QWidget& fenster, const char* titel) {
+    for (auto* aktion : fenster.findChildren<QAction*>())
+        if (aktion->text() == QString::fromUtf8(titel))
+            return aktion;
+    return nullptr;
+}
+
 // A button of a window by its caption.
 inline QPushButton* Knopf(QWidget& fenster, const char* text) {
     for (QPushButton* k : fenster.findChildren<QPushButton*>())

@@ -36,13 +36,7 @@ using namespace tavona;
 
 namespace {
 
-// The menu entry with this caption.
-QAction* Menueeintrag(const QWidget& fenster, const char* titel) {
-    for (auto* aktion : fenster.findChildren<QAction*>())
-        if (aktion->text() == QString::fromUtf8(titel))
-            return aktion;
-    return nullptr;
-}
+using test::Menueeintrag;
 
 // A port the network settings accept (1000..28160) that is free now.
 std::uint16_t freier_Port_im_Bereich() {

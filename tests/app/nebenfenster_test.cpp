@@ -27,12 +27,7 @@ using namespace tavona;
 
 namespace {
 
-QAction* Menueeintrag(const QWidget& fenster, const char* titel) {
-    for (auto* aktion : fenster.findChildren<QAction*>())
-        if (aktion->text() == QString::fromUtf8(titel))
-            return aktion;
-    return nullptr;
-}
+using test::Menueeintrag;
 
 // A stand-in for the hydrograph program: it leaves a marker in its working folder.
 void programm_schreiben(const std::filesystem::path& pfad) {
