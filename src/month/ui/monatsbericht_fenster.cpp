@@ -10,9 +10,9 @@
 #include "core/ui/formposition.h"
 #include "month/monatsbericht_druck.h"
 #include "month/monatsdetails_export.h"
+#include "month/qt/monatsbericht_pdf.h"
 #include "report/aufzeichnung.h"
 #include "report/qt/drucker.h"
-#include "report/qt/monatsbericht_pdf.h"
 #include "report/ui/seitenansicht.h"
 #include "report/ui/seitenweise_drucken.h"
 
