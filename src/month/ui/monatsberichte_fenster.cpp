@@ -11,6 +11,7 @@
 #include "month/monatsdetails_export.h"
 #include "month/monatstabelle.h"
 #include "month/variablenliste_holen.h"
+#include "report/pdf_vorschlag.h"
 #include "report/protokolltag.h"
 #include "report/qt/messleinwand.h"
 #include "report/ui/tagesformulare_lauf.h"
@@ -201,6 +202,8 @@ void TFo_Monatsberichte::Vorlagenbericht(const Monatsauswertung& m, const Intern
     job.Vorlage_setzen(std::move(std::get<bericht::Berichtsvorlage>(vorlage)));
     Monatsbericht_kurz(job, inhalt, melden);
     bericht::TFo_Vorschau vorschau(job, QString::fromUtf8(kTitel), this);
+    vorschau.setze_Pdf_Vorschlag(bericht::Pdf_Vorschlag(
+        u.monat.tavona_ini, bericht::Pdf_Name_Monat("Monatsbericht", lauf.Jahr, lauf.Monat)));
     vorschau.exec();
 }
 
