@@ -1,7 +1,9 @@
 #pragma once
 // `TFo_Druckoptionen`, "Drucker einstellen": the options of one report run
-// before its pages are laid out: the printer the preview prints on. Without
-// any printer it says so; the preview still writes PDF files.
+// before its pages are laid out: the printer the preview prints on. The
+// choice holds for the session, it is not stored (that is "Drucker" of the
+// main menu). Without any printer it says so; the preview still writes PDF
+// files.
 
 #include <QDialog>
 #include <QStringList>
