@@ -15,6 +15,7 @@
 #include "report/aufzeichnung.h"
 #include "report/pdf_vorschlag.h"
 #include "report/qt/drucker.h"
+#include "report/ui/fenstergroesse.h"
 #include "report/ui/seitenansicht.h"
 #include "report/ui/seitenweise_drucken.h"
 
@@ -39,7 +40,7 @@ QString q(const std::string& text) {
 TFo_MoPrt::TFo_MoPrt(Monatsbericht_Kontext kontext, QWidget* eltern)
     : QDialog(eltern), k_(kontext) {
     setWindowTitle(QStringLiteral("Monatsbericht"));
-    resize(1100, 780);
+    bericht::Groesse_begrenzen(*this, QSize(1100, 780));
     panel_ = new QWidget(this);
     auto* knoepfe = new QHBoxLayout(panel_);
     gruppe_ = new QComboBox(panel_);

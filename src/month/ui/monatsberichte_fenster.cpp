@@ -14,6 +14,7 @@
 #include "report/pdf_vorschlag.h"
 #include "report/protokolltag.h"
 #include "report/qt/messleinwand.h"
+#include "report/ui/fenstergroesse.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/vorlagen_designer.h"
 #include "report/ui/vorschau_fenster.h"
@@ -86,7 +87,7 @@ TFo_Monatsberichte::TFo_Monatsberichte(Monatsberichtekontext kontext, QWidget* e
     auto* reihe = new QHBoxLayout(this);
     reihe->addWidget(Bedienung_bauen());
     reihe->addWidget(rechts, 1);
-    resize(1100, 750);
+    bericht::Groesse_begrenzen(*this, QSize(1100, 750));
 
     // Preset with the report dialog's year and month, or the shown day's.
     const Datum tag = Datum_dekodieren(s.aktuelles_Datum);
