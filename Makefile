@@ -12,9 +12,14 @@ CMAKE_FLAGS   := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 deps:
 	@scripts/install-deps
 
+# `make run` shows what a user needs: what is built where, the progress on
+# one line when it runs in a terminal, errors always, no command lines.
 run: deps
+	@echo "TAVONA wird gebaut (Release) in $(BUILD_RELEASE) ..."
 	@cmake -S . -B $(BUILD_RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
+	@if [ -t 1 ]; then cmake --build $(BUILD_RELEASE) -j $(JOBS); \
+	 else cmake --build $(BUILD_RELEASE) -j $(JOBS) -- --quiet; fi
+	@echo "Programme: $(CURDIR)/$(BUILD_RELEASE)/bin"
 	@scripts/run-tavona $(BUILD_RELEASE)
 
 test: deps

@@ -7,8 +7,8 @@
 #include "month/monatsbericht_druck.h"
 #include "month/monatsdetails.h"
 #include "month/monatsuebersicht.h"
+#include "month/qt/monatsbericht_pdf.h"
 #include "report/aufzeichnung.h"
-#include "report/qt/monatsbericht_pdf.h"
 
 #include <QDir>
 #include <QFile>

@@ -18,7 +18,6 @@
 #include "exchange/ui/export_start.h"
 #include "month/ui/einstellungen_bearbeiten.h"
 #include "report/protokolltag.h"
-#include "report/qt/drucker.h"
 #include "report/ui/drucker_dialog.h"
 #include "report/ui/formate_dialog.h"
 #include "report/ui/tagesformulare_lauf.h"
@@ -31,8 +30,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <functional>
@@ -87,12 +84,8 @@ void TForm1::menue_bauen() {
             a_.tavona_ini.schreibe(*k, Farbe_aus_rgb(neu.red(), neu.green(), neu.blue()));
             farben_anwenden();
         });
-    eintrag(grund, "Drucker", [this] {
-        bericht::TFo_Drucker(a_.tavona_ini, a_.dialoge, this).exec();
-        QPrinter drucker;
-        bericht::Drucker_vorbereiten(drucker);
-        QPrintDialog(&drucker, this).exec();
-    });
+    eintrag(grund, "Drucker",
+            [this] { bericht::Drucker_waehlen(a_.tavona_ini, a_.dialoge, this); });
     eintrag(grund, "Passwort ändern", [this] { passwortDlg_->Passwort_aendern(); });
     QAction* schnell =
         eintrag(grund, "Beenden ohne Rückfrage", [this] { Schnellstop_umschalten(); });
@@ -108,7 +101,7 @@ void TForm1::menue_bauen() {
     eintrag(ka, "Interne variable Parameter");
     QMenu* berichte = untermenue(einstellungen, "Berichte");
     eintrag(berichte, "Schriftart && Größe",
-            [this] { bericht::TFo_Formate(a_.tavona_ini, this).exec(); });
+            [this] { bericht::TFo_Formate(a_.tavona_ini, a_.dialoge, this).exec(); });
     eintrag(berichte, "Monatsbericht",
             [bearbeitung] { monat::Monatsberichtoptionen_bearbeiten(bearbeitung()); });
     QMenu* summen = untermenue(berichte, "Summenhäufigkeit");
@@ -141,9 +134,9 @@ void TForm1::menue_bauen() {
             [this] { messwerte_->Schnelleingabe(labelAnlage_->text()); });
     QMenu* vordrucke = untermenue(aktionen, "Vordrucke");
     eintrag(vordrucke, "Tagesprotokoll", [this] {
-        bericht::Tagesvordrucke_drucken(a_.tavona_ini, katalog_.katalog,
-                                        bericht::Anlagenzeile_lesen(a_.server_ini, a_.limits_ini),
-                                        a_.sitzung.aktuelles_Datum, this);
+        bericht::Tagesvordrucke_drucken(
+            {a_.sitzung, *verbindung_, a_.dialoge, a_.tavona_ini, katalog_},
+            bericht::Anlagenzeile_lesen(a_.server_ini, a_.limits_ini), this);
     });
     eintrag(vordrucke, "Tagesprotokoll aus 2-spaltiger Vorlage", [this] {
         bericht::Tagesprotokoll_LL({a_.sitzung, *verbindung_, a_.dialoge, a_.tavona_ini, katalog_},

@@ -14,11 +14,11 @@
 #include "month/monatstabelle.h"
 #include "month/monatstabelle_bericht.h"
 #include "month/monatsuebersicht.h"
+#include "month/qt/monatsbericht_pdf.h"
 #include "month/variablenliste_holen.h"
 #include "report/berichtsvorlage.h"
 #include "report/qt/bericht_pdf.h"
 #include "report/qt/messleinwand.h"
-#include "report/qt/monatsbericht_pdf.h"
 #include "report/qt/vorlagendatei.h"
 
 #include <filesystem>

@@ -2,13 +2,13 @@
 
 #include "core/dialoge.h"
 #include "core/grossbuchstaben.h"
+#include "core/passwort.h"
 #include "core/protokoll.h"
 #include "core/rechte.h"
 #include "core/server.h"
 #include "core/sitzung.h"
 #include "core/uhr.h"
 #include "core/win1252.h"
-#include "net/protokoll/passwort.h"
 
 #include <algorithm>
 #include <optional>

@@ -42,7 +42,8 @@ std::filesystem::path Datei_im_Verzeichnis(const std::filesystem::path& verzeich
 }
 
 bool Datei_ersetzen(const std::filesystem::path& pfad, std::string_view inhalt) {
-    const auto neu = pfad.parent_path() / ("." + pfad.filename().string() + ".neu");
+    const std::string name = pfad.filename().string();
+    const auto neu = pfad.parent_path() / ("." + name + ".neu");
     bool ok = false;
     {
         std::ofstream aus(neu, std::ios::binary | std::ios::trunc);

@@ -4,9 +4,8 @@
 #include "core/protokoll.h"
 #include "core/rechte.h"
 #include "core/server.h"
+#include "core/serverkonstanten.h"
 #include "core/sitzung.h"
-#include "net/protokoll/befehle.h"
-#include "net/protokoll/tcp_header.h"
 
 #include <algorithm>
 #include <exception>

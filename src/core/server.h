@@ -3,9 +3,9 @@
 // sent and answered before `ServerBefehl` returns. Callers stage what a
 // request carries in `daten()` and read there what its reply left behind.
 
+#include "core/data_info.h"
+#include "core/serverkonstanten.h"
 #include "core/tagessatz.h"
-#include "net/protokoll/befehle.h"
-#include "net/protokoll/data_info.h"
 
 #include <array>
 #include <cstdint>

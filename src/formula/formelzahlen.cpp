@@ -29,7 +29,7 @@ Dezimal Rohziffern(long double betrag) {
     const std::string_view text(puffer, std::size_t(ende - puffer));
     const auto e = text.find('e');
     Dezimal d;
-    d.ziffern = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+    d.ziffern = std::string(1, text[0]).append(text.substr(2, e - 2));
     int hoch = 0;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
                     hoch);
@@ -53,7 +53,7 @@ void runden(Dezimal& d, int stellen) {
     if (i >= 0) {
         ++d.ziffern[i];
     } else {
-        d.ziffern = "1";
+        d.ziffern.assign(1, '1');
         ++d.exponent;
     }
 }
@@ -87,7 +87,7 @@ std::optional<std::string> Festtext(long double wert) {
     for (int i = 0; i < d.exponent; ++i)
         text += ziffer(d, i);
     if (text.empty())
-        text = "0";
+        text += '0';
     text += ',';
     for (int i = 0; i < kDezimalen; ++i)
         text += ziffer(d, d.exponent + i);

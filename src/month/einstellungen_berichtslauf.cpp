@@ -1,12 +1,12 @@
 #include "month/einstellungen_berichtslauf.h"
 
 #include "core/dialoge.h"
+#include "core/data_info.h"
 #include "core/einstellungen.h"
 #include "core/kalender.h"
 #include "core/limits_ini.h"
 #include "core/zahlen.h"
 #include "month/einstellungen_dezimal.h"
-#include "net/protokoll/data_info.h"
 
 #include <algorithm>
 #include <array>

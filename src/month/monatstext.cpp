@@ -21,7 +21,14 @@ std::string Zeile(const char* anfang, Rollengruppe gruppe, int zeilen,
     std::string z = anfang;
     for (int zeile = 1; zeile <= zeilen; ++zeile) {
         const int index = Rollenindex(rollen, gruppe, zeile);
-        z += index > 0 ? "\t" + std::to_string(index) + "\t" + wert(index) : std::string("\t0\t0");
+        z += '\t';
+        if (index > 0) {
+            z += std::to_string(index);
+            z += '\t';
+            z += wert(index);
+        } else {
+            z += "0\t0";
+        }
     }
     return z + "\r\n";
 }

@@ -1,7 +1,7 @@
 #include "month/monatszeitraum.h"
 
 #include "core/kalender.h"
-#include "net/protokoll/data_info.h"
+#include "core/data_info.h"
 
 #include <cmath>
 

@@ -28,7 +28,7 @@ struct Formularlauf {
     // the day could not be read.
     std::function<std::optional<Tagessatz>(double)> Tag;
     char Dezimaltrenner = ',';
-    Fehlermeldung melden;
+    Fehlermeldung melden{};
 };
 
 // "Tagesformular für " + the date in the long format.

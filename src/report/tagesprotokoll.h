@@ -25,8 +25,8 @@ struct Protokollinhalt {
     std::string Anlagenzeile;
     char Dezimaltrenner = ',';
     // The log (`Meldung`) and the message box.
-    std::function<void(const std::string&)> Meldung;
-    std::function<void(const std::string&)> Fehler;
+    std::function<void(const std::string&)> Meldung{};
+    std::function<void(const std::string&)> Fehler{};
 };
 
 struct Protokollblatt {

@@ -1,7 +1,7 @@
 #include "server/anmeldebefehl.h"
 
+#include "core/passwort.h"
 #include "net/protokoll/befehle.h"
-#include "net/protokoll/passwort.h"
 
 namespace tavona::server {
 namespace {

@@ -134,7 +134,7 @@ Transaktion::Transaktion(Datenbank& db) : db_(db) {
     if (db_.tiefe_ == 0) {
         db_.ausfuehren("BEGIN IMMEDIATE");
     } else {
-        name_ = "s" + std::to_string(db_.tiefe_);
+        name_ = std::string("s").append(std::to_string(db_.tiefe_));
         db_.ausfuehren("SAVEPOINT " + name_);
     }
     ++db_.tiefe_;

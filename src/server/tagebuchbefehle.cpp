@@ -1,6 +1,6 @@
 #include "server/tagebuchbefehle.h"
 
-#include "net/protokoll/data_info.h"
+#include "core/data_info.h"
 
 #include <cmath>
 

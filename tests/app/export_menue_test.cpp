@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -61,6 +62,9 @@ private slots:
             emit datum.Cal_EndeDatum()->clicked(start.addDays(9));
             test::wenn_offen<austausch::TFo_Export>([&](austausch::TFo_Export& fenster) {
                 fenster.CB_Datum()->click();
+                // The save dialog proposes the time-stamped name in the export folder.
+                test::wenn_offen<QFileDialog>(
+                    [](QFileDialog& d) { static_cast<QDialog&>(d).accept(); });
                 fenster.Bt_Exportieren()->click();
                 exportiert = !fenster.letzte_Datei().empty();
             });

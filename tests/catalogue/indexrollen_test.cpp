@@ -234,10 +234,11 @@ TEST(IndexdialogTest, NurIndizesVonNullBis249) {
         Indexrollen r;
         const auto meldung = Felder_speichern(Indexdialog::Messungen, felder, false, k, r);
         EXPECT_EQ(!meldung, f.gespeichert);
-        if (meldung)
+        if (meldung) {
             EXPECT_EQ(*meldung, "Index > " + f.text +
                                     " < für Mess.Biologie BSB ist ungültig !"
                                     "\r\nErlaubt sind 0 (nicht vorhanden) bis 249.");
+        }
         EXPECT_EQ(r.konfiguriert(MesZul, 1), f.gespeichert ? 0 : -1);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/anmeldung.h"
 #include "core/kalender.h"
+#include "core/passwort.h"
 #include "core/protokoll.h"
 #include "core/rechte.h"
 #include "core/rechte_senden.h"
@@ -13,7 +14,6 @@
 #include "gemeinsam/protokolliert.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
-#include "net/protokoll/passwort.h"
 
 #include <gtest/gtest.h>
 

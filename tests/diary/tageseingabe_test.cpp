@@ -210,12 +210,12 @@ TEST_F(Tageseingabe, EnteredValuesAreCheckedAndRecomputeFormulas) {
         dialoge.texte.clear();
         const auto folge = eingabe.Eingabe(f.text);
         EXPECT_EQ(eingabe.Aktsatz().wert(3), f.gespeichert) << f.text;
-        if (f.meldung)
+        if (f.meldung) {
             EXPECT_EQ(dialoge.texte, std::vector<std::string>{f.meldung}) << f.text;
-        else
+        } else {
             EXPECT_TRUE(dialoge.texte.empty()) << f.text;
-        if (!f.meldung)
             EXPECT_EQ(folge.art, Eingabefolge::Liste);
+        }
     }
     // The load follows the concentration: 1000 × 80.25 / 1000.
     EXPECT_DOUBLE_EQ(eingabe.Aktsatz().wert(4), 80.25);

@@ -39,7 +39,7 @@ TEST(Tageszeile, ValueTextFollowsDecimalsAndSignificantDigits) {
 TEST(Tageszeile, AliasTextsForTheDayButNumbersForThePreviousDay) {
     katalog::Katalogeintrag e;
     e.Name = "Wetter";
-    e.Einheit = "-";
+    e.Einheit.assign(1, '-');
     auto p = Daten(0, 12);
     p.Alias = true;
     const std::vector<std::string> alias{"trocken", "Regen"};

@@ -14,6 +14,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -148,14 +150,21 @@ private slots:
         QCOMPARE(fenster.Optionen().Format, Exportformat::Xlsx);
     }
 
+    // The save dialog proposes the time-stamped name in the export folder.
     void ExportierenSchreibtDieDateiMitZeitstempel() {
         const auto k = Katalog_mit_Auswahl(true);
         TFo_Export fenster(umgebung(), uhr_, ordner_.pfad(), Exportspalten(k, {2, 5}),
                            Datum_kodieren(2024, 7, 1), Datum_kodieren(2024, 7, 3));
         fenster.show();
         fenster.CB_Datum()->click();
-        fenster.Bt_Exportieren()->click();
         const auto datei = ordner_ / "TVW_EXP_240715120000.CSV";
+        QString vorgeschlagen;
+        test::wenn_offen<QFileDialog>([&](QFileDialog& d) {
+            vorgeschlagen = d.selectedFiles().value(0);
+            static_cast<QDialog&>(d).accept();
+        });
+        fenster.Bt_Exportieren()->click();
+        QCOMPARE(vorgeschlagen, QString::fromStdString(datei.string()));
         QCOMPARE(fenster.letzte_Datei(), datei);
         QCOMPARE(test::datei_lesen(datei),
                  std::string("Datum;2;5\r\n1.7.2024;2,5;6,3\r\n2.7.2024;2,5;6,3\r\n"
@@ -164,6 +173,35 @@ private slots:
         QVERIFY(fenster.isVisible());
         fenster.Bt_Zurueck()->click();
         QVERIFY(!fenster.isVisible());
+    }
+
+    // The user may name the file, and cancelling the save dialog writes nothing.
+    void ExportUnterEigenemNamenOderAbgebrochen() {
+        const auto k = Katalog_mit_Auswahl(true);
+        TFo_Export fenster(umgebung(), uhr_, ordner_.pfad(), Exportspalten(k, {2, 5}),
+                           Datum_kodieren(2024, 7, 1), Datum_kodieren(2024, 7, 3));
+        fenster.show();
+        fenster.RB_Excel()->click();
+        const auto ordner = ordner_ / "Auswertung";
+        test::wenn_offen<QFileDialog>([&](QFileDialog& d) {
+            QVERIFY(
+                d.selectedFiles().value(0).endsWith(QStringLiteral("/TVW_EXP_240715120000.XLS")));
+            // Typed as a user does, with another folder.
+            d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromStdString((ordner / "Zulauf Juli").string()));
+            static_cast<QDialog&>(d).accept();
+        });
+        std::filesystem::create_directories(ordner);
+        fenster.Bt_Exportieren()->click();
+        QCOMPARE(fenster.letzte_Datei(), ordner / "Zulauf Juli.XLS");
+        QVERIFY(std::filesystem::exists(ordner / "Zulauf Juli.XLS"));
+
+        dialoge_.texte.clear();
+        test::wenn_offen<QFileDialog>([](QFileDialog& d) { d.reject(); });
+        fenster.RB_Text()->click();
+        fenster.Bt_Exportieren()->click();
+        QVERIFY(dialoge_.texte.empty()); // no "Datei  > ... < wurde geschrieben."
+        QCOMPARE(fenster.letzte_Datei(), ordner / "Zulauf Juli.XLS");
     }
 
     void StartOhneAuswahlOeffnetDieAuswahlseite() {
@@ -187,6 +225,8 @@ private slots:
             test::wenn_offen<TFo_Export>([&](TFo_Export& fenster) {
                 exportfenster = true;
                 fenster.RB_Excel()->click();
+                test::wenn_offen<QFileDialog>(
+                    [](QFileDialog& d) { static_cast<QDialog&>(d).accept(); });
                 fenster.Bt_Exportieren()->click();
             });
             datum.Bt_Ausgewaehlt()->click();

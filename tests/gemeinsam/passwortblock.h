@@ -2,7 +2,7 @@
 // The password block of a log-on as a workstation sends it, with an optional
 // change request.
 
-#include "net/protokoll/passwort.h"
+#include "core/passwort.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "month/einstellungen_berichtslauf.h"
 #include "month/einstellungen_monatsbericht.h"
 
+#include "core/data_info.h"
 #include "core/einstellungen.h"
 #include "core/kalender.h"
-#include "net/protokoll/data_info.h"
 
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"

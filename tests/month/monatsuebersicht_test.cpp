@@ -126,9 +126,11 @@ TEST_F(Monatsuebersicht_Test, ZeilenDesTrockenwettersAufDemBildschirm) {
     // left of the label column.
     EXPECT_EQ(titel->schrift.Hoehe, h * 5 / 8 * 5 / 4);
     EXPECT_EQ(titel->schrift.Gewicht, 700);
-    for (const auto& t : a.Texte())
-        if (t.anker == bericht::Anker::unten_rechts)
+    for (const auto& t : a.Texte()) {
+        if (t.anker == bericht::Anker::unten_rechts) {
             EXPECT_GE(t.x - a.Textbreite(t.Text, t.schrift), 0.0) << t.Text;
+        }
+    }
     const auto* tw = a.finde("TW-Tage :");
     ASSERT_NE(tw, nullptr);
     EXPECT_EQ(tw->x, 650);

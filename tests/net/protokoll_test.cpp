@@ -1,7 +1,7 @@
+#include "core/data_info.h"
+#include "core/passwort.h"
 #include "net/protokoll/befehle.h"
-#include "net/protokoll/data_info.h"
 #include "net/protokoll/nachrichtenleser.h"
-#include "net/protokoll/passwort.h"
 #include "net/protokoll/tcp_header.h"
 
 #include "core/bytes.h"

@@ -2,7 +2,7 @@
 // window that keeps day commands inside the diary, and the file of "WX".
 
 #include "core/bytes.h"
-#include "net/protokoll/passwort.h"
+#include "core/passwort.h"
 #include "net/protokoll/tcp_header.h"
 #include "testumgebung.h"
 

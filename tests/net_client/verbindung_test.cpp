@@ -2,8 +2,8 @@
 // notifications during a wait, a closed connection, the time-out, faulty
 // streams, a server that is not there, and a second command during a wait.
 
+#include "core/data_info.h"
 #include "core/tavona_ini.h"
-#include "net/protokoll/data_info.h"
 #include "testumgebung.h"
 
 #include <QElapsedTimer>

@@ -121,7 +121,7 @@ TEST(Berichtsjob, eine_spaeter_eingeschaltete_Tabelle_beginnt_mit_ihrem_Kopf_unt
     job.Tabelle_aktivieren(":TT_A", false);
     job.Tabelle_aktivieren(":TT_B", true);
     for (int i = 1; i <= 7; ++i) {
-        job.Feld("Name", "b" + std::to_string(i));
+        job.Feld("Name", std::string("b").append(std::to_string(i)));
         ASSERT_EQ(job.Zeile_drucken(), 0);
     }
     Aufzeichnung seite1;

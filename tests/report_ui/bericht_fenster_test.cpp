@@ -1,24 +1,37 @@
 // The format dialog, the printer choice and the Qt canvas.
 
 #include "core/einstellungen.h"
+#include "core/kalender.h"
 #include "core/tavona_ini.h"
+#include "report/aufzeichnung.h"
+#include "report/pdf_vorschlag.h"
+#include "report/qt/drucker.h"
 #include "report/qt/pdf_ausgabe.h"
 #include "report/qt/qt_leinwand.h"
 #include "report/ui/drucker_dialog.h"
+#include "report/ui/druckoptionen_dialog.h"
 #include "report/ui/formate_dialog.h"
+#include "report/ui/seitenansicht.h"
+#include "report/ui/startdatum_dialog.h"
+#include "report/ui/vorschau_fenster.h"
 
+#include "gemeinsam/modal.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -48,8 +61,9 @@ private slots:
     void formate_laden_mit_Vorgaben_und_schreiben_alle_Schluessel() {
         test::TempVerzeichnis dir;
         Einstellungsdatei ini(dir / "TAVONA.INI");
+        test::SkriptDialoge dialoge;
         ini.schreibe("Monatsbericht", "Schriftgroesse", "9");
-        TFo_Formate dialog(ini);
+        TFo_Formate dialog(ini, dialoge);
         dialog.show();
         QVERIFY(!dialog.Bt_Uebernehmen()->isEnabled());
         QVERIFY(!dialog.Auswahl()->checkedButton());
@@ -62,11 +76,32 @@ private slots:
         QCOMPARE(dialog.Skalierung()->text(), QStringLiteral("1,0"));
 
         dialog.Feld(6)->setValue(40);
-        dialog.Skalierung()->setText(QStringLiteral("abc")); // stored unchecked
+        dialog.Skalierung()->setText(QStringLiteral("0.8"));
         dialog.Bt_Uebernehmen()->click();
         QCOMPARE(ini.lese("Monatsbericht", "Druckzeilen"), std::optional<std::string>("40"));
-        QCOMPARE(ini.lese("Monatsbericht", "Skalierung"), std::optional<std::string>("abc"));
+        QCOMPARE(ini.lese("Monatsbericht", "Skalierung"), std::optional<std::string>("0.8"));
         QCOMPARE(ini.schluessel("Monatsbericht").size(), std::size_t(8));
+        QVERIFY(dialoge.texte.empty());
+    }
+
+    // Every size and position is divided by the scale: what is no number
+    // above 0 is refused where it is typed, and none of the keys is written.
+    void formate_weisen_eine_falsche_Skalierung_ab() {
+        for (const char* falsch : {"abc", "0", "-1,5", "", "1,0x"}) {
+            test::TempVerzeichnis dir;
+            Einstellungsdatei ini(dir / "TAVONA.INI");
+            test::SkriptDialoge dialoge;
+            TFo_Formate dialog(ini, dialoge);
+            dialog.show();
+            dialog.Auswahl()->button(0)->click(); // Tagesprotokoll
+            dialog.Feld(6)->setValue(40);
+            dialog.Skalierung()->setText(QString::fromUtf8(falsch));
+            dialog.Bt_Uebernehmen()->click();
+            QCOMPARE(dialoge.texte.size(), std::size_t(1));
+            QVERIFY2(dialoge.texte[0].starts_with("Die Skalierung muss eine Zahl"), falsch);
+            QVERIFY2(ini.schluessel("Tagesprotokoll").empty(), falsch);
+            QVERIFY(dialog.isVisible());
+        }
     }
 
     void Drucker_nach_Name_gewaehlt_und_Fax_abgelehnt() {
@@ -111,6 +146,138 @@ private slots:
         QCOMPARE(dialog.Standard()->text(), QStringLiteral("Kein Drucker angeschlossen"));
         dialog.Bt_OK()->click();
         QVERIFY(!ini.lese("Programm", "Drucker"));
+    }
+
+    // "Drucker" on a machine without printers: one message and no window,
+    // neither the empty choice nor the system's printer set-up.
+    void Drucker_waehlen_ohne_Drucker_meldet_einmal_und_oeffnet_nichts() {
+        test::TempVerzeichnis dir;
+        Einstellungsdatei ini(dir / "TAVONA.INI");
+        test::SkriptDialoge dialoge;
+        bool fenster = false;
+        test::wenn_offen<QDialog>([&](QDialog&) { fenster = true; }, 300);
+        Drucker_waehlen(ini, dialoge, nullptr, {});
+        QTest::qWait(400);
+        QVERIFY(!fenster);
+        QCOMPARE(dialoge.texte, std::vector<std::string>{"Es ist kein Drucker vorhanden !"});
+        QVERIFY(!ini.lese("Programm", "Drucker"));
+    }
+
+    void Druckoptionen_setzen_den_Drucker_des_Laufs() {
+        const QStringList drucker{"Buero", "Labor"};
+        Drucker_einstellen(-1, {}, drucker);
+        {
+            TFo_Druckoptionen dialog(drucker);
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Drucker einstellen"));
+            QCOMPARE(dialog.Liste()->count(), 3);
+            QCOMPARE(dialog.Liste()->currentRow(), 0); // the system default
+            dialog.Liste()->setCurrentRow(2);
+            dialog.Bt_OK()->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(Aktueller_Drucker(), QStringLiteral("Labor"));
+        }
+        {
+            TFo_Druckoptionen dialog(drucker);
+            QCOMPARE(dialog.Liste()->currentRow(), 2);
+            dialog.Liste()->setCurrentRow(1);
+            dialog.Bt_Abbrechen()->click(); // ends the run, changes nothing
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QCOMPARE(Aktueller_Drucker(), QStringLiteral("Labor"));
+        }
+        {
+            TFo_Druckoptionen dialog(QStringList{});
+            dialog.show();
+            QVERIFY(!dialog.Liste()->isVisible());
+            QVERIFY(dialog.Hinweis()->text().contains(QStringLiteral("PDF")));
+            dialog.Bt_OK()->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        Drucker_einstellen(-1, {}, drucker);
+    }
+
+    // Closing the start-date window (Escape, the close button) cancels like
+    // "Abbruch": no form is printed.
+    void Startdatum_schliessen_bricht_ab() {
+        TFo_SDat abgebrochen(Datum_kodieren(2026, 1, 30), true);
+        abgebrochen.show();
+        QTest::keyClick(&abgebrochen, Qt::Key_Escape);
+        QVERIFY(!abgebrochen.isVisible());
+        QCOMPARE(abgebrochen.Anzahl(), 0);
+        TFo_SDat gewaehlt(Datum_kodieren(2026, 1, 30), true);
+        gewaehlt.show();
+        gewaehlt.Tage()->setValue(3);
+        gewaehlt.Bt_Ok()->click();
+        QCOMPARE(gewaehlt.Anzahl(), 3);
+        QCOMPARE(gewaehlt.Datum(), Datum_kodieren(2026, 1, 30));
+    }
+
+    // A portrait page of many rows: the preview fits on the screen, shows
+    // the sheet as wide as the window and scrolls down to its foot.
+    void Vorschau_passt_auf_den_Bildschirm_und_rollt() {
+        Berichtsvorlage vorlage;
+        vorlage.Kopf.push_back({100, -100, "Kopf {Seite}/{Seiten}"});
+        Vorlagentabelle t;
+        t.Name = ":T";
+        t.Spalten = {{"Name", "Name", 600}};
+        vorlage.Tabellen.push_back(t);
+        Aufzeichnung mass(210, 297);
+        Berichtsjob job(mass);
+        job.Vorlage_setzen(vorlage);
+        job.Tabelle_aktivieren(":T", true);
+        for (int i = 0; i < 80; ++i) {
+            job.Feld("Name", "Zeile " + std::to_string(i));
+            job.Zeile_drucken();
+        }
+        QVERIFY(job.Seitenzahl() >= 2);
+
+        TFo_Vorschau vorschau(job, QStringLiteral("Vorschau"));
+        vorschau.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vorschau));
+        const QRect frei = vorschau.screen()->availableGeometry();
+        QVERIFY(vorschau.width() <= frei.width() && vorschau.height() <= frei.height());
+        QVERIFY(vorschau.width() <= 1024 && vorschau.height() <= 768);
+        // Without a printer the pages still go to a PDF file.
+        QCOMPARE(vorschau.Bt_Drucken()->isEnabled(), !Installierte_Drucker().isEmpty());
+        QVERIFY(vorschau.Bt_PDF()->isEnabled());
+        auto* ansicht = vorschau.Ansicht();
+        const QWidget* sicht = vorschau.Rollbereich()->viewport();
+        QVERIFY(ansicht->width() <= sicht->width());
+        QVERIFY(ansicht->width() > sicht->width() * 3 / 4);
+        QVERIFY(ansicht->height() > sicht->height());
+        QCOMPARE(std::lround(double(ansicht->height()) / ansicht->width() * 210), 297L);
+        auto* rollen = vorschau.Rollbereich()->verticalScrollBar();
+        QVERIFY(rollen->maximum() > 0);
+        rollen->setValue(rollen->maximum());
+        vorschau.Blaettern(1);
+        QCOMPARE(vorschau.Seite(), 2);
+        QCOMPARE(rollen->value(), 0); // a new page starts at its head
+    }
+
+    // "Als PDF speichern" proposes the report's name in the export folder,
+    // which is made when it is missing; the user may take another name.
+    void Vorschau_schlaegt_das_PDF_im_Exportordner_vor() {
+        test::TempVerzeichnis dir;
+        Einstellungsdatei ini(dir / "TAVONA.INI");
+        ini.schreibe(tavona_ini::Exportverzeichnis(), (dir / "export").string() + "/");
+        Berichtsvorlage vorlage;
+        vorlage.Kopf.push_back({100, -100, "Tagesprotokoll"});
+        Aufzeichnung mass(297, 210);
+        Berichtsjob job(mass);
+        job.Vorlage_setzen(vorlage);
+        job.Seite();
+        TFo_Vorschau vorschau(job, QStringLiteral("Vordruck einrichten"));
+        vorschau.setze_Pdf_Vorschlag(
+            Pdf_Vorschlag(ini, Pdf_Name_Tag("Tagesprotokoll", Datum_kodieren(2026, 12, 12))));
+        QString vorgeschlagen;
+        test::wenn_offen<QFileDialog>([&](QFileDialog& d) {
+            vorgeschlagen = d.selectedFiles().value(0);
+            d.selectFile(QString::fromStdString((dir / "export" / "eigener").string()));
+            static_cast<QDialog&>(d).accept(); // takes the typed name as a user does
+        });
+        vorschau.Bt_PDF()->click();
+        QCOMPARE(vorgeschlagen, QString::fromStdString(
+                                    (dir / "export" / "Tagesprotokoll_2026_12_12.pdf").string()));
+        QVERIFY(QFile::exists(QString::fromStdString((dir / "export" / "eigener.pdf").string())));
     }
 
     // A sheet of 100 x 50 mm on 1000 x 500 pixels: one pixel per 0.1 mm.

@@ -9,13 +9,21 @@
 #include "report/protokolltag.h"
 #include "report/qt/tagesprotokoll_pdf.h"
 #include "report/seitenansicht.h"
+#include "report/tagesformulare.h"
+#include "report/ui/druckoptionen_dialog.h"
 #include "report/ui/seitenansicht.h"
+#include "report/ui/startdatum_dialog.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/tagesprotokoll_fenster.h"
 #include "report/ui/tagesvordrucke_drucken.h"
+#include "report/ui/vorschau_fenster.h"
+
+#include "gemeinsam/modal.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QtTest>
 
@@ -40,6 +48,11 @@ class TagesprotokollDemoTest : public QObject {
     test::Demoserver server;
     std::unique_ptr<test::Demoarbeitsplatz> platz;
     Tagessatz tag;
+
+    Formularumgebung Umgebung() {
+        return {platz->sitzung, platz->verbindung, platz->dialoge, platz->tavona_ini,
+                platz->anlage};
+    }
 
     Protokolltag Protokolltag_() const {
         return {tag, platz->sitzung.aktuelles_Datum,
@@ -175,12 +188,106 @@ private slots:
                                    ? qEnvironmentVariable("TAVONA_VORDRUCK_AUSGABE")
                                    : QDir(QString::fromStdString(platz->ordner.pfad().string()))
                                          .filePath(QStringLiteral("Vordruck%1.pdf"));
-        QCOMPARE(Tagesvordrucke_drucken(platz->tavona_ini, platz->anlage.katalog, "Klärwerk X",
-                                        platz->sitzung.aktuelles_Datum, nullptr, muster),
-                 1);
+        platz->dialoge.texte.clear();
+        QCOMPARE(Tagesvordrucke_drucken(Umgebung(), "Klärwerk X", nullptr, muster), 1);
         QVERIFY(Seitenzahl(muster.arg(1)) >= 1);
         QCOMPARE(platz->tavona_ini.lese("Tagesvordruck", "Druckgroesse"),
                  std::optional<std::string>("5"));
+        QVERIFY(platz->dialoge.texte.empty());
+    }
+
+    // The drawn forms check the selection like the report engine's: one
+    // parameter left out asks first, "Nein" prints nothing; nothing selected
+    // is refused.
+    void Vordruck_direkt_prueft_die_Auswahl() {
+        auto& katalog = platz->anlage.katalog;
+        const Eintragsliste alle = Eintragsliste_bauen(katalog);
+        const QString muster = QDir(QString::fromStdString(platz->ordner.pfad().string()))
+                                   .filePath(QStringLiteral("Auswahl%1.pdf"));
+        katalog.Berichtsauswahl_setzen(alle.Eintraege.front().Index, false);
+        platz->dialoge.texte.clear();
+        platz->dialoge.antworten.clear(); // "Nein"
+        QCOMPARE(Tagesvordrucke_drucken(Umgebung(), "Klärwerk X", nullptr, muster), 0);
+        QVERIFY(!QFile::exists(muster.arg(1)));
+        platz->dialoge.antworten.push_back(true);
+        QCOMPARE(Tagesvordrucke_drucken(Umgebung(), "Klärwerk X", nullptr, muster), 1);
+        QCOMPARE(platz->dialoge.texte,
+                 std::vector<std::string>(
+                     2, "Sie haben nicht alle Parameter ausgewählt. Trotzdem drucken ?"));
+
+        for (const auto& e : alle.Eintraege)
+            katalog.Berichtsauswahl_setzen(e.Index, false);
+        platz->dialoge.texte.clear();
+        QCOMPARE(Tagesvordrucke_drucken(Umgebung(), "Klärwerk X", nullptr, muster), 0);
+        QCOMPARE(platz->dialoge.texte,
+                 std::vector<std::string>{"Sie haben keine Parameter ausgewählt !"});
+        for (const auto& e : alle.Eintraege)
+            katalog.Berichtsauswahl_setzen(e.Index, true);
+    }
+
+    // With the ask flag the run asks for the template file (the one
+    // TAVONA.INI names is proposed) and opens "Drucker einstellen" before it
+    // lays out the pages; cancelling either ends the run without a preview.
+    void mit_Abfrage_Vorlage_waehlen_und_Drucker_einstellen() {
+        platz->tavona_ini.schreibe(tavona_ini::LL_Abfrage, true);
+        platz->tavona_ini.schreibe(tavona_ini::Vorlage_Vordruck, "Vordruck_2016.lst");
+        // A copy of the blank form with its own title, somewhere else.
+        const auto eigene = platz->ordner / "Eigene" / "Mein_Vordruck.lst";
+        std::filesystem::create_directories(eigene.parent_path());
+        auto text = test::datei_lesen(Vorlagendatei(platz->sitzung, "Vordruck_2016.lst"));
+        const auto zeile = text.find("{Zeile_1}");
+        QVERIFY(zeile != std::string::npos);
+        text.replace(zeile, 9, "Eigener Vordruck {Zeile_1}");
+        test::datei_schreiben(eigene, text);
+
+        enum class Schritt { Datei_abbrechen, Optionen_abbrechen, durchlaufen };
+        for (Schritt schritt :
+             {Schritt::Datei_abbrechen, Schritt::Optionen_abbrechen, Schritt::durchlaufen}) {
+            platz->dialoge.texte.clear();
+            platz->dialoge.antworten = {true};
+            QString vorgeschlagen;
+            bool optionen = false;
+            bool vorschau = false;
+            test::wenn_offen<TFo_SDat>([&](TFo_SDat& datum) {
+                test::wenn_offen<QFileDialog>([&](QFileDialog& d) {
+                    vorgeschlagen = QFileInfo(d.selectedFiles().value(0)).fileName();
+                    if (schritt == Schritt::Datei_abbrechen) {
+                        d.reject();
+                        return;
+                    }
+                    test::wenn_offen<TFo_Druckoptionen>([&](TFo_Druckoptionen& o) {
+                        optionen = true;
+                        if (schritt == Schritt::Optionen_abbrechen) {
+                            o.Bt_Abbrechen()->click();
+                            return;
+                        }
+                        test::wenn_offen<TFo_Vorschau>([&](TFo_Vorschau& v) {
+                            vorschau = true;
+                            Aufzeichnung seite;
+                            v.Job().Seite_ausgeben(seite, 1);
+                            QVERIFY(seite.finde("Eigener Vordruck " +
+                                                Zeile_1(platz->sitzung.aktuelles_Datum)));
+                        });
+                        o.Bt_OK()->click();
+                    });
+                    d.selectFile(QString::fromStdString(eigene.string()));
+                    static_cast<QDialog&>(d).accept(); // takes the typed name as a user does
+                });
+                datum.Bt_Ok()->click();
+            });
+            const bool gelaufen = Tagesprotokoll_LL(Umgebung(), Formularart::Vordruck, nullptr);
+            QCOMPARE(vorgeschlagen, QStringLiteral("Vordruck_2016.lst"));
+            QCOMPARE(gelaufen, schritt == Schritt::durchlaufen);
+            QCOMPARE(optionen, schritt != Schritt::Datei_abbrechen);
+            QCOMPARE(vorschau, schritt == Schritt::durchlaufen);
+            // The selection is checked only once the printer is set.
+            const bool gefragt =
+                std::find(platz->dialoge.texte.begin(), platz->dialoge.texte.end(),
+                          "Sie haben nicht alle Parameter ausgewählt. Trotzdem drucken ?") !=
+                platz->dialoge.texte.end();
+            QVERIFY(!gefragt || schritt == Schritt::durchlaufen);
+        }
+        platz->tavona_ini.schreibe(tavona_ini::LL_Abfrage, false);
     }
 
     void falsche_Skalierung_wird_gemeldet_und_durch_1_ersetzt() {

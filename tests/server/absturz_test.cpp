@@ -16,6 +16,11 @@ namespace {
 
 class Absturz : public ServerTest {};
 
+// The file writer `nr` sends with its `i`-th day.
+std::string Dateiname(int nr, int i) {
+    return std::string("S").append(std::to_string(nr)).append("_").append(std::to_string(i));
+}
+
 // What one writer sent for one day: the last value confirmed and the one in flight.
 struct Stand {
     double bestaetigt = kFehlwert;
@@ -44,7 +49,7 @@ TEST_F(Absturz, Bestaetigte_Schreibvorgaenge_ueberleben_SIGKILL) {
                 }
                 if (c.anfrage("DW", kAnlage, tag, "", Tag_mit_Wert(tag, i)).kopf.sAntwort != "OK")
                     return;
-                const std::string name = "S" + std::to_string(nr) + "_" + std::to_string(i);
+                const std::string name = Dateiname(nr, i);
                 if (c.anfrage("WX", kAnlage, tag, name, name).kopf.sAntwort != "OK")
                     return;
                 std::lock_guard g(sperre);
@@ -78,7 +83,7 @@ TEST_F(Absturz, Bestaetigte_Schreibvorgaenge_ueberleben_SIGKILL) {
     for (int nr = 0; nr < kSchreiber; ++nr) {
         EXPECT_GT(dateien[nr], 0) << "Schreiber " << nr << " kam nicht zum Zug";
         for (int i = 0; i < dateien[nr]; ++i) {
-            const std::string name = "S" + std::to_string(nr) + "_" + std::to_string(i);
+            const std::string name = Dateiname(nr, i);
             EXPECT_EQ(client->anfrage("CX", kAnlage, kHeute, name).nutzlast, name);
         }
     }

@@ -4,9 +4,9 @@
 #include "server/servertest.h"
 
 #include "core/bytes.h"
+#include "core/data_info.h"
 #include "core/kalender.h"
 #include "net/protokoll/befehle.h"
-#include "net/protokoll/data_info.h"
 
 using namespace tavona;
 using namespace tavona::test;

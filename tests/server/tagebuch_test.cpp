@@ -3,9 +3,9 @@
 
 #include "server/servertest.h"
 
+#include "core/data_info.h"
 #include "core/kalender.h"
 #include "core/win1252.h"
-#include "net/protokoll/data_info.h"
 
 #include <cmath>
 #include <limits>

@@ -1,10 +1,10 @@
 // The server in this process with a clock the test sets: when a day passes,
 // every diary gets its empty day and every workstation hears "DATE".
 
+#include "core/data_info.h"
 #include "core/kalender.h"
 #include "core/uhr.h"
 #include "gemeinsam/temp_verzeichnis.h"
-#include "net/protokoll/data_info.h"
 #include "net/protokoll/nachrichtenleser.h"
 #include "server/anfragenprotokoll.h"
 #include "server/befehlsverarbeitung.h"

@@ -2,9 +2,9 @@
 
 #include "server/servertest.h"
 
+#include "core/data_info.h"
 #include "core/kalender.h"
 #include "core/win1252.h"
-#include "net/protokoll/data_info.h"
 
 #include <fstream>
 #include <sstream>
@@ -48,9 +48,10 @@ TEST_F(Verwaltung, Anlagen_bekommen_die_naechste_Nummer_und_stehen_in_SERVER_INI
 
 TEST_F(Verwaltung, Anlage_anlegen_prueft_seine_Angaben) {
     for (int n = 2; n <= 20; ++n)
-        ASSERT_EQ(
-            verwaltung({"anlage-anlegen", "A" + std::to_string(n), "--beginn", "14.03.2024"}).code,
-            0);
+        ASSERT_EQ(verwaltung({"anlage-anlegen", std::string("A").append(std::to_string(n)),
+                              "--beginn", "14.03.2024"})
+                      .code,
+                  0);
     erwarte(verwaltung({"anlage-anlegen", "Zuviel"}), 1, "Es gibt schon 20 Anlagen.");
     erwarte(verwaltung({"anlage-anlegen", "Morgen", "--beginn", "16.03.2024"}), 1,
             "liegt nach dem heutigen Tag");

@@ -2,9 +2,9 @@
 // scripted server.
 
 #include "core/anmeldung.h"
+#include "core/passwort.h"
 #include "core/rechte.h"
 #include "core/ui/passwort_dialog.h"
-#include "net/protokoll/passwort.h"
 #include "net_client/testumgebung.h"
 
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "exchange/ui/export_fenster.h"
 
 #include "core/uhr.h"
+#include "core/ui/speichern_unter.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -113,10 +114,33 @@ Exportoptionen TFo_Export::Optionen() const {
     return o;
 }
 
+namespace {
+
+QString Dateifilter(Exportformat format) {
+    switch (format) {
+    case Exportformat::Text:
+        return QStringLiteral("Textdatei (*.CSV *.csv)");
+    case Exportformat::Excel:
+        return QStringLiteral("MS-Excel (*.XLS *.xls)");
+    case Exportformat::Xlsx:
+        break;
+    }
+    return QStringLiteral("Excel-Arbeitsmappe (*.XLSX *.xlsx)");
+}
+
+} // namespace
+
+// The time-stamped name in the export folder is proposed; the user may
+// choose another name or folder, or cancel.
 void TFo_Export::ExportierenClick() {
     const Exportoptionen o = Optionen();
-    Exportauftrag auftrag{spalten_, von_, bis_, o,
-                          Exportdateiname(verzeichnis_, uhr_.jetzt(), o.Format)};
+    const std::filesystem::path vorschlag = Exportdateiname(verzeichnis_, uhr_.jetzt(), o.Format);
+    const QString ziel =
+        Speichern_unter(this, QStringLiteral("Export speichern"), vorschlag, Dateifilter(o.Format),
+                        QString::fromStdString(vorschlag.extension().string().substr(1)));
+    if (ziel.isEmpty())
+        return;
+    Exportauftrag auftrag{spalten_, von_, bis_, o, std::filesystem::path(ziel.toStdString())};
     if (Daten_exportieren(u_, auftrag))
         letzte_ = auftrag.Ziel;
 }

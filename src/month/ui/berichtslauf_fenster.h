@@ -3,8 +3,8 @@
 // monthly report the user picks year and month, the switches of the run and
 // the estimates for months without dry-weather days.
 
+#include "core/data_info.h"
 #include "month/einstellungen_berichtslauf.h"
-#include "net/protokoll/data_info.h"
 
 #include <QDialog>
 #include <functional>

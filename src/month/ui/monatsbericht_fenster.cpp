@@ -8,16 +8,18 @@
 #include "core/sitzung.h"
 #include "core/tavona_ini.h"
 #include "core/ui/formposition.h"
+#include "core/ui/speichern_unter.h"
 #include "month/monatsbericht_druck.h"
 #include "month/monatsdetails_export.h"
+#include "month/qt/monatsbericht_pdf.h"
 #include "report/aufzeichnung.h"
+#include "report/pdf_vorschlag.h"
 #include "report/qt/drucker.h"
-#include "report/qt/monatsbericht_pdf.h"
+#include "report/ui/fenstergroesse.h"
 #include "report/ui/seitenansicht.h"
 #include "report/ui/seitenweise_drucken.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -63,7 +65,7 @@ private:
 TFo_MoPrt::TFo_MoPrt(Monatsbericht_Kontext kontext, QWidget* eltern)
     : QDialog(eltern), k_(kontext) {
     setWindowTitle(QStringLiteral("Monatsbericht"));
-    resize(1100, 780);
+    bericht::Groesse_begrenzen(*this, QSize(1100, 780));
     panel_ = new QWidget(this);
     auto* knoepfe = new QHBoxLayout(panel_);
     auto* seitenliste = new Seitenliste(panel_);
@@ -353,11 +355,11 @@ bool TFo_MoPrt::PDF_speichern(const QString& datei) {
 }
 
 void TFo_MoPrt::PDF_waehlen() {
-    const std::string vorschlag =
-        k_.auswertung.monat.tavona_ini.lies(tavona_ini::Exportverzeichnis()) + "Monatsbericht-" +
-        std::to_string(k_.lauf.Jahr) + "_" + std::to_string(k_.lauf.Monat) + ".pdf";
-    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
-                                                       q(vorschlag), QStringLiteral("PDF (*.pdf)"));
+    const auto vorschlag = bericht::Pdf_Vorschlag(
+        k_.auswertung.monat.tavona_ini,
+        bericht::Pdf_Name_Monat("Monatsbericht", k_.lauf.Jahr, k_.lauf.Monat));
+    const QString datei = Speichern_unter(this, QStringLiteral("Als PDF speichern"), vorschlag,
+                                          QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!datei.isEmpty())
         PDF_speichern(datei);
 }

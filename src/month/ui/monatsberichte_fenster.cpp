@@ -11,8 +11,10 @@
 #include "month/monatsdetails_export.h"
 #include "month/monatstabelle.h"
 #include "month/variablenliste_holen.h"
+#include "report/pdf_vorschlag.h"
 #include "report/protokolltag.h"
 #include "report/qt/messleinwand.h"
+#include "report/ui/fenstergroesse.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/vorlagen_designer.h"
 #include "report/ui/vorschau_fenster.h"
@@ -85,7 +87,7 @@ TFo_Monatsberichte::TFo_Monatsberichte(Monatsberichtekontext kontext, QWidget* e
     auto* reihe = new QHBoxLayout(this);
     reihe->addWidget(Bedienung_bauen());
     reihe->addWidget(rechts, 1);
-    resize(1100, 750);
+    bericht::Groesse_begrenzen(*this, QSize(1100, 750));
 
     // Preset with the report dialog's year and month, or the shown day's.
     const Datum tag = Datum_dekodieren(s.aktuelles_Datum);
@@ -202,6 +204,8 @@ void TFo_Monatsberichte::Vorlagenbericht(const Monatsauswertung& m, const Intern
     job.Vorlage_setzen(std::move(std::get<bericht::Berichtsvorlage>(vorlage)));
     Monatsbericht_kurz(job, inhalt, melden);
     bericht::TFo_Vorschau vorschau(job, QString::fromUtf8(kTitel), this);
+    vorschau.setze_Pdf_Vorschlag(bericht::Pdf_Vorschlag(
+        u.monat.tavona_ini, bericht::Pdf_Name_Monat("Monatsbericht", lauf.Jahr, lauf.Monat)));
     vorschau.exec();
 }
 

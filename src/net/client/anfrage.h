@@ -2,7 +2,7 @@
 // The request of one command: whether the plant's date window lets it go out,
 // and what it carries in `sText` and as payload.
 
-#include "net/protokoll/data_info.h"
+#include "core/data_info.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "net/client/antwortverarbeitung.h"
 
+#include "core/data_info.h"
 #include "core/kalender.h"
 #include "core/protokoll.h"
 #include "core/server.h"
@@ -9,7 +10,6 @@
 #include "core/zahlen.h"
 #include "net/client/transferdatei.h"
 #include "net/protokoll/befehle.h"
-#include "net/protokoll/data_info.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,6 +2,7 @@
 // The command table of the wire protocol: every two-letter code, whether the
 // plant's date window applies to it, and how its reply is checksummed.
 
+#include "core/serverkonstanten.h"
 #include "net/protokoll/tcp_header.h"
 
 #include <string_view>
@@ -33,14 +34,9 @@ bool unterliegt_Datumsfenster(std::string_view code, std::string_view anlage);
 // The replies to "DR" and "HR" carry a day record checksummed by value sum.
 Pruefsummenart Antwort_Pruefsummenart(std::string_view code);
 
-inline constexpr const char* kServerKennung = "@_ANL0";
-
 // Notification keywords of "XX".
 inline constexpr const char* kAktu = "AKTU";
 inline constexpr const char* kUser = "USER";
 inline constexpr const char* kDate = "DATE";
-
-inline constexpr std::size_t kMonatsergebnisBytes = 11881;
-inline constexpr std::size_t kJahresstatistikBytes = 11132;
 
 } // namespace tavona::net

@@ -3,6 +3,8 @@
 // header `MyTCPheader`, then `sLaenge` payload bytes. Text fields hold
 // Windows-1252 bytes exactly as they travel.
 
+#include "core/serverkonstanten.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -10,7 +12,6 @@
 
 namespace tavona::net {
 
-inline constexpr std::size_t kHeaderBytes = 93;
 // A request, header and payload together, is at most this long; a received
 // payload too.
 inline constexpr std::size_t kMaxNachricht = 164000;

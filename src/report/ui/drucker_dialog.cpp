@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -74,6 +76,23 @@ void TFo_Drucker::OK() {
         }
     }
     accept();
+}
+
+void Drucker_waehlen(Einstellungsdatei& tavona_ini, Dialoge& dialoge, QWidget* eltern,
+                     const QStringList& drucker) {
+    if (drucker.isEmpty()) {
+        dialoge.meldung("Es ist kein Drucker vorhanden !");
+        return;
+    }
+    TFo_Drucker wahl(tavona_ini, dialoge, drucker, Standarddrucker(), eltern);
+    wahl.exec();
+    QPrinter einrichten;
+    Drucker_vorbereiten(einrichten);
+    QPrintDialog(&einrichten, eltern).exec();
+}
+
+void Drucker_waehlen(Einstellungsdatei& tavona_ini, Dialoge& dialoge, QWidget* eltern) {
+    Drucker_waehlen(tavona_ini, dialoge, eltern, Installierte_Drucker());
 }
 
 } // namespace tavona::bericht

@@ -48,4 +48,11 @@ private:
     QPushButton* ok_ = nullptr;
 };
 
+// "Drucker" of the main menu: the choice, then the system's printer set-up
+// for the chosen printer. Without any printer it says so once and opens
+// neither; the reports still write PDF files.
+void Drucker_waehlen(Einstellungsdatei& tavona_ini, Dialoge& dialoge, QWidget* eltern,
+                     const QStringList& drucker);
+void Drucker_waehlen(Einstellungsdatei& tavona_ini, Dialoge& dialoge, QWidget* eltern);
+
 } // namespace tavona::bericht

@@ -1,5 +1,7 @@
 #include "report/ui/formate_dialog.h"
 
+#include "core/dialoge.h"
+
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,6 +16,9 @@ namespace tavona::bericht {
 
 namespace {
 
+constexpr const char* kSkalierung_falsch =
+    "Die Skalierung muss eine Zahl größer als 0 sein (z. B. 1,0) !\nEs wurde nichts gespeichert.";
+
 QSpinBox* Drehfeld(Bereich bereich, QWidget* eltern) {
     auto* feld = new QSpinBox(eltern);
     feld->setRange(bereich.min, bereich.max);
@@ -22,8 +27,8 @@ QSpinBox* Drehfeld(Bereich bereich, QWidget* eltern) {
 
 } // namespace
 
-TFo_Formate::TFo_Formate(IniDatei& tavona_ini, QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::WindowStaysOnTopHint), ini_(tavona_ini) {
+TFo_Formate::TFo_Formate(IniDatei& tavona_ini, Dialoge& dialoge, QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::WindowStaysOnTopHint), ini_(tavona_ini), dialoge_(dialoge) {
     setWindowTitle(QStringLiteral(" Berichtsformate einstellen"));
     auto* haupt = new QHBoxLayout(this);
 
@@ -103,6 +108,13 @@ Berichtsformat TFo_Formate::Eingestellt() const {
 void TFo_Formate::Uebernehmen() {
     const int art = auswahl_->checkedId();
     if (art < 0) {
+        return;
+    }
+    // Every position and font size is divided by the scale: a text that is
+    // no number above 0 would only be found when a report is drawn.
+    if (!Skalierung_lesen(skalierung_->text().toStdString())) {
+        dialoge_.meldung(kSkalierung_falsch);
+        skalierung_->setFocus();
         return;
     }
     Berichtsformat_schreiben(ini_, Berichtsart(art), Eingestellt());

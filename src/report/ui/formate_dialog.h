@@ -15,15 +15,16 @@ class QPushButton;
 class QSpinBox;
 
 namespace tavona {
+class Dialoge;
 class IniDatei;
-}
+} // namespace tavona
 
 namespace tavona::bericht {
 
 class TFo_Formate : public QDialog {
     Q_OBJECT
 public:
-    explicit TFo_Formate(IniDatei& tavona_ini, QWidget* eltern = nullptr);
+    TFo_Formate(IniDatei& tavona_ini, Dialoge& dialoge, QWidget* eltern = nullptr);
 
     QButtonGroup* Auswahl() const { return auswahl_; }
     QPushButton* Bt_Uebernehmen() const { return uebernehmen_; }
@@ -43,6 +44,7 @@ private:
     void Uebernehmen();
 
     IniDatei& ini_;
+    Dialoge& dialoge_;
     QButtonGroup* auswahl_ = nullptr;
     std::array<QSpinBox*, 7> felder_{};
     QLineEdit* skalierung_ = nullptr;

@@ -53,10 +53,9 @@ TFo_SDat::TFo_SDat(double datum, bool mit_Anzahl, QWidget* eltern)
         anzahl_ = tage_->value();
         accept();
     });
-    connect(abbruch_, &QPushButton::clicked, this, [this] {
-        anzahl_ = 0;
-        reject();
-    });
+    connect(abbruch_, &QPushButton::clicked, this, &QDialog::reject);
+    // Closing the window or Escape cancels like "Abbruch": nothing is printed.
+    connect(this, &QDialog::rejected, this, [this] { anzahl_ = 0; });
 }
 
 void TFo_SDat::Seite_zeigen() {

@@ -5,16 +5,46 @@
 #include "core/dialoge.h"
 #include "core/sitzung.h"
 #include "core/tavona_ini.h"
+#include "report/pdf_vorschlag.h"
 #include "report/protokolltag.h"
 #include "report/qt/bericht_pdf.h"
 #include "report/qt/messleinwand.h"
 #include "report/tagesformulare.h"
+#include "report/ui/druckoptionen_dialog.h"
 #include "report/ui/startdatum_dialog.h"
+#include "report/ui/vorlagenwahl.h"
 #include "report/ui/vorschau_fenster.h"
 
+#include <optional>
 #include <variant>
 
 namespace tavona::bericht {
+
+namespace {
+
+const QString kTitel = QStringLiteral("Vordruck einrichten");
+
+// The template TAVONA.INI names; with the ask flag the one the user picks,
+// that file proposed. Nothing when the user cancelled or the file has a
+// fault (shown with its line).
+std::optional<Berichtsvorlage> Vorlage_holen(const Formularumgebung& u, const std::string& name,
+                                             bool abfrage, QWidget* eltern) {
+    auto datei = Vorlagendatei(u.sitzung, name);
+    if (abfrage) {
+        const auto gewaehlt = Vorlage_waehlen(datei, kTitel, eltern);
+        if (!gewaehlt)
+            return std::nullopt;
+        datei = *gewaehlt;
+    }
+    auto vorlage = Vorlage_lesen(datei);
+    if (auto* fehler = std::get_if<std::string>(&vorlage)) {
+        u.dialoge.meldung(*fehler);
+        return std::nullopt;
+    }
+    return std::move(std::get<Berichtsvorlage>(vorlage));
+}
+
+} // namespace
 
 bool Tagesprotokoll_LL(const Formularumgebung& u, Formularart art, QWidget* eltern,
                        const QString& pdf) {
@@ -45,17 +75,18 @@ bool Tagesprotokoll_LL(const Formularumgebung& u, Formularart art, QWidget* elte
     Berichtsjob job(mass.leinwand());
     Tagesformulare_definieren(job, lauf, 1, datum);
 
-    const std::string name = u.tavona_ini.lies(protokoll ? tavona_ini::Vorlage_Tagesprotokoll
-                                                         : tavona_ini::Vorlage_Vordruck);
-    auto vorlage = Vorlage_lesen(Vorlagendatei(u.sitzung, name));
-    if (auto* fehler = std::get_if<std::string>(&vorlage)) {
-        u.dialoge.meldung(*fehler);
+    // The ask flag lets the user pick the template and set the printer; a
+    // run that writes a PDF file asks nothing.
+    const bool abfrage = pdf.isEmpty() && u.tavona_ini.lies(tavona_ini::LL_Abfrage);
+    auto vorlage = Vorlage_holen(u,
+                                 u.tavona_ini.lies(protokoll ? tavona_ini::Vorlage_Tagesprotokoll
+                                                             : tavona_ini::Vorlage_Vordruck),
+                                 abfrage, eltern);
+    if (!vorlage || (abfrage && !Druckoptionen_waehlen(eltern)) ||
+        !Auswahl_pruefen(u.dialoge, liste, u.anlage.zaehler.Werte())) {
         return false;
     }
-    job.Vorlage_setzen(std::move(std::get<Berichtsvorlage>(vorlage)));
-    if (!Auswahl_pruefen(u.dialoge, liste, u.anlage.zaehler.Werte())) {
-        return false;
-    }
+    job.Vorlage_setzen(std::move(*vorlage));
     if (!Tagesformulare_drucken(job, lauf)) {
         u.dialoge.meldung("Fehler beim List&Label-Vorlagendruck !");
         return false;
@@ -63,7 +94,9 @@ bool Tagesprotokoll_LL(const Formularumgebung& u, Formularart art, QWidget* elte
     if (!pdf.isEmpty()) {
         return Bericht_pdf(job, pdf);
     }
-    TFo_Vorschau vorschau(job, QStringLiteral("Vordruck einrichten"), eltern);
+    TFo_Vorschau vorschau(job, kTitel, eltern);
+    vorschau.setze_Pdf_Vorschlag(Pdf_Vorschlag(
+        u.tavona_ini, Pdf_Name_Tag(protokoll ? "Tagesprotokoll" : "Tagesformulare", datum)));
     vorschau.exec();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "core/protokoll.h"
 #include "core/tavona_ini.h"
 #include "report/qt/drucker.h"
+#include "report/ui/fenstergroesse.h"
 #include "report/ui/seitenansicht.h"
 #include "report/ui/seitenweise_drucken.h"
 
@@ -22,7 +23,7 @@ constexpr const char* kNichtsGewaehlt = "Sie haben keine Parameter ausgewählt !
 TFo_TaPrt::TFo_TaPrt(Tagesprotokoll_Umgebung umgebung, Protokolltag tag, QWidget* eltern)
     : QDialog(eltern), u_(umgebung), tag_(std::move(tag)) {
     setWindowTitle(QStringLiteral("Tagesprotokoll"));
-    resize(1000, 720);
+    Groesse_begrenzen(*this, QSize(1000, 720));
     panel_ = new QWidget(this);
     auto* knoepfe = new QHBoxLayout(panel_);
     vorheriges_ = new QPushButton(QStringLiteral("<"), panel_);

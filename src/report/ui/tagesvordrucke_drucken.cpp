@@ -1,8 +1,10 @@
 #include "report/ui/tagesvordrucke_drucken.h"
 
-#include "core/einstellungen.h"
+#include "catalogue/anlagenkatalog.h"
+#include "core/sitzung.h"
 #include "report/qt/drucker.h"
 #include "report/qt/seitendruck.h"
+#include "report/tagesformulare.h"
 #include "report/tagesvordruck.h"
 #include "report/ui/startdatum_dialog.h"
 
@@ -11,17 +13,23 @@
 
 namespace tavona::bericht {
 
-int Tagesvordrucke_drucken(Einstellungsdatei& tavona_ini, const katalog::Katalog& katalog,
-                           const std::string& anlagenzeile, double datum, QWidget* eltern,
-                           const QString& dateimuster) {
-    TFo_SDat dialog(datum, true, eltern);
+int Tagesvordrucke_drucken(const Formularumgebung& u, const std::string& anlagenzeile,
+                           QWidget* eltern, const QString& dateimuster) {
+    TFo_SDat dialog(u.sitzung.aktuelles_Datum, true, eltern);
     if (dateimuster.isEmpty()) {
         dialog.exec();
     } else {
         dialog.Bt_Ok()->click();
     }
-    const Vordruckformat format = Vordruckformat_lesen(tavona_ini);
+    if (dialog.Anzahl() == 0) {
+        return 0;
+    }
+    const katalog::Katalog& katalog = u.anlage.katalog;
     const Eintragsliste liste = Eintragsliste_bauen(katalog);
+    if (!Auswahl_pruefen(u.dialoge, liste, u.anlage.zaehler.Werte())) {
+        return 0;
+    }
+    const Vordruckformat format = Vordruckformat_lesen(u.tavona_ini);
     double tag = dialog.Datum();
     int gedruckt = 0;
     for (int kopie = 1; kopie <= dialog.Anzahl(); ++kopie, tag += 1.0) {

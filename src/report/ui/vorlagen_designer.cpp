@@ -7,6 +7,7 @@
 #include "core/tavona_ini.h"
 #include "report/eintragsliste.h"
 #include "report/tagesformulare.h"
+#include "report/ui/fenstergroesse.h"
 #include "report/ui/seitenansicht.h"
 #include "report/ui/tagesformulare_lauf.h"
 
@@ -33,7 +34,7 @@ TFo_Vorlagendesigner::TFo_Vorlagendesigner(Dialoge& dialoge, const std::filesyst
     : QDialog(eltern), dialoge_(dialoge), ziel_(std::move(ziel)), probelauf_(std::move(probelauf)),
       job_(std::make_unique<Berichtsjob>(mass_.leinwand())) {
     setWindowTitle(titel);
-    resize(1200, 800);
+    Groesse_begrenzen(*this, QSize(1200, 800));
     bauen();
     verzoegerung_.setSingleShot(true);
     verzoegerung_.setInterval(kVerzoegerung_ms);

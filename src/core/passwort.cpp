@@ -1,4 +1,4 @@
-#include "net/protokoll/passwort.h"
+#include "core/passwort.h"
 
 namespace tavona::net {
 namespace {

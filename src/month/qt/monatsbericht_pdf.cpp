@@ -1,4 +1,4 @@
-#include "report/qt/monatsbericht_pdf.h"
+#include "month/qt/monatsbericht_pdf.h"
 
 #include "catalogue/anlagenkatalog.h"
 #include "core/protokoll.h"

@@ -1,4 +1,4 @@
-#include "net/protokoll/data_info.h"
+#include "core/data_info.h"
 
 #include "core/bytes.h"
 
