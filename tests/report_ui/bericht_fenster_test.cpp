@@ -271,8 +271,10 @@ private slots:
         QString vorgeschlagen;
         test::wenn_offen<QFileDialog>([&](QFileDialog& d) {
             vorgeschlagen = d.selectedFiles().value(0);
-            d.selectFile(QString::fromStdString((dir / "export" / "eigener").string()));
-            static_cast<QDialog&>(d).accept(); // takes the typed name as a user does
+            // The name typed into the file name field, as a user does.
+            d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("eigener"));
+            static_cast<QDialog&>(d).accept();
         });
         vorschau.Bt_PDF()->click();
         QCOMPARE(vorgeschlagen, QString::fromStdString(
