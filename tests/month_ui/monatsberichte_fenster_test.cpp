@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -210,6 +211,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!a.dialoge.texte.empty() &&
                                      a.dialoge.texte.back() == "Neuen Monatsbericht speichern ?",
                                  30000);
+    }
+
+    // With the ask flag the template is chosen first; cancelling ends the
+    // run without a preview.
+    void kurzMitAbfrageFragtNachDerVorlage() {
+        test::Monatsplatz p(server->port());
+        const int jahr = Letztes_volles_Jahr(p.a.uhr);
+        QVERIFY(p.laden(3, jahr));
+        auto& [a, mu, u, lauf] = p;
+        a.tavona_ini.schreibe(tavona_ini::LL_Abfrage, true);
+        QVERIFY(Monatsbericht_vorbereiten(mu, 3, jahr));
+        a.dialoge.antworten = {true, false};
+
+        QString vorgeschlagen;
+        test::wenn_offen<QFileDialog>(
+            [&](QFileDialog& d) { vorgeschlagen = d.selectedFiles().value(0); });
+        bool vorschau = false;
+        test::wenn_offen<bericht::TFo_Vorschau>([&](bericht::TFo_Vorschau&) { vorschau = true; },
+                                                3000);
+        TFo_Monatsberichte f({u, lauf, a.server_ini, [] { return true; }, Monatsberichtsart::kurz});
+        f.show();
+        QTRY_VERIFY_WITH_TIMEOUT(vorgeschlagen.endsWith(QStringLiteral("Monatsbericht_2016.lst")),
+                                 30000);
+        QTest::qWait(3500);
+        QVERIFY(!vorschau);
     }
 };
 

@@ -14,9 +14,11 @@
 #include "report/pdf_vorschlag.h"
 #include "report/protokolltag.h"
 #include "report/qt/messleinwand.h"
+#include "report/ui/druckoptionen_dialog.h"
 #include "report/ui/fenstergroesse.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/vorlagen_designer.h"
+#include "report/ui/vorlagenwahl.h"
 #include "report/ui/vorschau_fenster.h"
 
 #include <QCheckBox>
@@ -194,14 +196,15 @@ void TFo_Monatsberichte::Vorlagenbericht(const Monatsauswertung& m, const Intern
         designer.exec();
         return;
     }
-    auto vorlage = bericht::Vorlage_lesen(quelle);
-    if (auto* fehler = std::get_if<std::string>(&vorlage)) {
-        melden(*fehler);
+    // The ask flag lets the user pick the template and set the printer first.
+    const bool abfrage = u.monat.tavona_ini.lies(tavona_ini::LL_Abfrage);
+    auto vorlage =
+        bericht::Vorlage_holen(s, u.monat.dialoge, name, abfrage, QString::fromUtf8(kTitel), this);
+    if (!vorlage || (abfrage && !bericht::Druckoptionen_waehlen(this)))
         return;
-    }
     const bericht::Messleinwand mass;
     bericht::Berichtsjob job(mass.leinwand());
-    job.Vorlage_setzen(std::move(std::get<bericht::Berichtsvorlage>(vorlage)));
+    job.Vorlage_setzen(std::move(*vorlage));
     Monatsbericht_kurz(job, inhalt, melden);
     bericht::TFo_Vorschau vorschau(job, QString::fromUtf8(kTitel), this);
     vorschau.setze_Pdf_Vorschlag(bericht::Pdf_Vorschlag(

@@ -24,26 +24,6 @@ namespace {
 
 const QString kTitel = QStringLiteral("Vordruck einrichten");
 
-// The template TAVONA.INI names; with the ask flag the one the user picks,
-// that file proposed. Nothing when the user cancelled or the file has a
-// fault (shown with its line).
-std::optional<Berichtsvorlage> Vorlage_holen(const Formularumgebung& u, const std::string& name,
-                                             bool abfrage, QWidget* eltern) {
-    auto datei = Vorlagendatei(u.sitzung, name);
-    if (abfrage) {
-        const auto gewaehlt = Vorlage_waehlen(datei, kTitel, eltern);
-        if (!gewaehlt)
-            return std::nullopt;
-        datei = *gewaehlt;
-    }
-    auto vorlage = Vorlage_lesen(datei);
-    if (auto* fehler = std::get_if<std::string>(&vorlage)) {
-        u.dialoge.meldung(*fehler);
-        return std::nullopt;
-    }
-    return std::move(std::get<Berichtsvorlage>(vorlage));
-}
-
 } // namespace
 
 bool Tagesprotokoll_LL(const Formularumgebung& u, Formularart art, QWidget* eltern,
@@ -78,10 +58,10 @@ bool Tagesprotokoll_LL(const Formularumgebung& u, Formularart art, QWidget* elte
     // The ask flag lets the user pick the template and set the printer; a
     // run that writes a PDF file asks nothing.
     const bool abfrage = pdf.isEmpty() && u.tavona_ini.lies(tavona_ini::LL_Abfrage);
-    auto vorlage = Vorlage_holen(u,
+    auto vorlage = Vorlage_holen(u.sitzung, u.dialoge,
                                  u.tavona_ini.lies(protokoll ? tavona_ini::Vorlage_Tagesprotokoll
                                                              : tavona_ini::Vorlage_Vordruck),
-                                 abfrage, eltern);
+                                 abfrage, kTitel, eltern);
     if (!vorlage || (abfrage && !Druckoptionen_waehlen(eltern)) ||
         !Auswahl_pruefen(u.dialoge, liste, u.anlage.zaehler.Werte())) {
         return false;
