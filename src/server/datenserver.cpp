@@ -18,6 +18,7 @@ namespace tavona::server {
 namespace {
 
 constexpr int kPruefabstandMs = 60 * 1000;
+constexpr int kWarteschlange = 1024;
 
 } // namespace
 
@@ -31,6 +32,10 @@ Datenserver::Datenserver(Befehlsverarbeitung& verarbeitung, Tagebuch& tagebuch, 
 }
 
 bool Datenserver::starten(const QHostAddress& adresse, quint16 port) {
+    // A burst of connections waits in the kernel to be taken (and, beyond the
+    // caps, closed at once) instead of being dropped and tried again a
+    // second later.
+    server_.setListenBacklogSize(kWarteschlange);
     return server_.listen(adresse, port);
 }
 

@@ -123,6 +123,8 @@ TEST_F(Robustheit, Halbe_Nachrichten_werden_nach_der_Frist_getrennt) {
         if (i % 100 == 0)
             hoechstens = std::max(hoechstens, speicher_kb() - vorher);
     }
+    // What the server took in of the last ones counts too.
+    std::this_thread::sleep_for(300ms);
     hoechstens = std::max(hoechstens, speicher_kb() - vorher);
     EXPECT_LT(hoechstens, 100 * 1024);
     const auto bis = std::chrono::steady_clock::now() + 10s;
