@@ -38,10 +38,19 @@ void Dateiablage::speichern(int anlage, std::string_view name, std::string_view 
         .ausfuehren();
 }
 
+// A deleted selection template leaves its list too, so that no workstation
+// offers it any more.
 bool Dateiablage::loeschen(int anlage, std::string_view name) {
+    Transaktion t(db_);
     auto a = db_.anweisung("DELETE FROM dateien WHERE anlage = ?1 AND schluessel = ?2");
     a.binden(1, anlage).binden_text(2, Grossschreibung(name)).ausfuehren();
-    return db_.ganzzahl("SELECT changes()").value_or(0) > 0;
+    if (db_.ganzzahl("SELECT changes()").value_or(0) == 0)
+        return false;
+    if (const auto eintrag = Auswahlliste_fuer(name); eintrag && !eintrag->vorlage.empty())
+        if (const auto liste = lesen(anlage, eintrag->liste))
+            speichern(anlage, eintrag->liste, Auswahlliste_kuerzen(*liste, eintrag->vorlage));
+    t.bestaetigen();
+    return true;
 }
 
 // A replaced file counts with its new size only.

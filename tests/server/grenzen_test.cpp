@@ -87,6 +87,15 @@ TEST_F(Grenzen, Dateien_je_Anlage_nach_Zahl) {
     EXPECT_EQ(verwaltung({"datei-loeschen", "--anlage", "7", "C.TVW"}).code, 1);
 }
 
+TEST_F(Grenzen, Geloeschte_Vorlage_verlaesst_ihre_Liste) {
+    for (const char* name : {"Zulauf.CxP", "Ablauf.CxP", "Rest.CxP"})
+        ASSERT_EQ(client->anfrage("WX", kAnlage, kHeute, name, "v").kopf.sAntwort, "OK");
+    const Ergebnis e = verwaltung({"datei-loeschen", "--anlage", "1", "ablauf.cxp"});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(client->anfrage("C1", kAnlage, kHeute).nutzlast, "Zulauf\r\nRest\r\n");
+    EXPECT_EQ(client->anfrage("CX", kAnlage, kHeute, "Ablauf.CxP").nutzlast, "");
+}
+
 TEST_F(Grenzen, Dateien_je_Anlage_nach_Groesse) {
     server_starten({"--max-dateispeicher", "1"});
     const std::string gross(150 * 1024, 'g');
