@@ -1,4 +1,4 @@
-// Round trips of the client connection on loopback: "DR" and a month's "RX"
+// Round trips of the client connection on loopback: "DR", "DW" and a month's "RX"
 // against the real tavona-server (plant "Nord" of the integration tests), and
 // "DR" against an echo server of the same framing that answers at once with a
 // fixed day record, the floor set by the sockets and the client's event loop.
@@ -61,6 +61,25 @@ void Monat_lesen(benchmark::State& state, Arbeitsplatz& a) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(kJanuar * kTagessatzBytes));
 }
 
+// One "DW" per iteration, the days of January in turn, each with a new value:
+// every write is a committed transaction on disk.
+void Tage_schreiben(benchmark::State& state, Arbeitsplatz& a) {
+    const double erster = Datum_kodieren(2024, 1, 1);
+    int tag = 0;
+    double wert = 0.0;
+    for (auto _ : state) {
+        Tagessatz satz = Tagessatz::leer(Datum_dekodieren(erster + tag));
+        satz.setze(2, ++wert);
+        a.daten().Empfangssatz = satz;
+        if (!a.verbindung.DatenSpeichern(kNord, erster + tag)) {
+            state.SkipWithError("DW fehlgeschlagen");
+            break;
+        }
+        tag = (tag + 1) % kJanuar;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +111,10 @@ int main(int argc, char** argv) {
     DR("DR/Echoserver-Faden", am_echo_faden);
     benchmark::RegisterBenchmark("RX/tavona-server/Januar",
                                  [&](benchmark::State& s) { Monat_lesen(s, am_server); })
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DW/tavona-server",
+                                 [&](benchmark::State& s) { Tage_schreiben(s, am_server); })
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();

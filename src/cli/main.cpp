@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,17 +25,24 @@ using namespace tavona::cli;
 
 namespace {
 
-void Hilfe() {
+std::string Hilfetext() {
     std::string text = "Aufruf: tavona-cli [--server HOST] [--port N] [--verzeichnis DIR] "
                        "BEFEHL [OPTIONEN]\nBefehle:";
     for (const auto& b : kBefehle)
         text += std::string("\n  ") + b.Aufruf;
-    ausgeben(text);
+    return text;
+}
+
+void Hilfe() {
+    ausgeben(Hilfetext());
 }
 
 Verbindungsangaben Angaben(const std::vector<std::string>& global) {
     const Optionen o(global, {"--server", "--port", "--verzeichnis"}, {});
     Verbindungsangaben a{o.wert("--server"), std::nullopt, o.wert("--verzeichnis")};
+    // A typing slip would otherwise run with a fresh folder's default settings.
+    if (a.Verzeichnis && !std::filesystem::is_directory(*a.Verzeichnis))
+        throw Aufruffehler("Das Verzeichnis " + *a.Verzeichnis + " gibt es nicht.");
     if (const auto port = o.wert("--port")) {
         const auto zahl = tavona::Ganzzahl_umwandeln(*port);
         if (!zahl || *zahl < 1 || *zahl > 65535)
@@ -42,6 +50,10 @@ Verbindungsangaben Angaben(const std::vector<std::string>& global) {
         a.Port = int(*zahl);
     }
     return a;
+}
+
+bool ist_Hilfe(const std::string& wort) {
+    return wort == "hilfe" || wort == "--hilfe" || wort == "--help" || wort == "-h";
 }
 
 const Befehlseintrag* Eintrag(const std::string& name) {
@@ -85,7 +97,11 @@ int main(int argc, char** argv) {
         const Befehlseintrag* befehl = Eintrag(aufruf.befehl);
         const auto anwendung = Anwendung(argc, argv, befehl && befehl->Seiten);
         if (!befehl) {
-            if (!aufruf.befehl.empty() && aufruf.befehl != "hilfe" && aufruf.befehl != "--hilfe")
+            if (ist_Hilfe(aufruf.befehl)) {
+                std::cout << Hilfetext() << std::endl;
+                return 0;
+            }
+            if (!aufruf.befehl.empty())
                 ausgeben("Unbekannter Befehl: " + aufruf.befehl);
             Hilfe();
             return 2;

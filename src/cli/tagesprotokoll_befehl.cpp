@@ -12,6 +12,8 @@
 #include "report/qt/drucker.h"
 #include "report/qt/tagesprotokoll_pdf.h"
 
+#include <cmath>
+
 namespace tavona::cli {
 namespace {
 
@@ -46,6 +48,12 @@ int Tagesprotokoll(Arbeitsplatz& platz, const std::vector<std::string>& args) {
     const auto ziel = std::filesystem::absolute(o.pflicht("--pdf"));
 
     platz.Anlage_laden(int(*anlage));
+    const auto& fenster = platz.verbindung.daten().DataInfo;
+    if (std::floor(*datum) < std::floor(fenster.MinDatum) ||
+        std::floor(*datum) > std::floor(fenster.MaxDatum))
+        throw Befehlsfehler("Der Tag " + o.pflicht("--datum") + " liegt nicht im Tagebuch (" +
+                            Datum_formatieren(fenster.MinDatum) + " bis " +
+                            Datum_formatieren(fenster.MaxDatum) + ").");
     const auto satz = bericht::Tag_lesen(platz.verbindung, platz.sitzung.Anlagenkennung, *datum);
     if (!satz)
         throw Befehlsfehler("Der Tag " + o.pflicht("--datum") + " kann nicht gelesen werden.");

@@ -40,7 +40,7 @@ std::string Mitteilung_bauen(std::string_view stichwort, std::string_view anlage
     net::MyTCPheader kopf;
     kopf.sAnlage = anlage;
     kopf.sDatum = datum;
-    kopf.sBefehl = "XX";
+    kopf.sBefehl = kMitteilung;
     // Workstations act on notifications that carry "OK".
     kopf.sAntwort = net::kOK;
     kopf.sText = stichwort;

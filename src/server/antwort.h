@@ -34,6 +34,9 @@ struct Antwort {
 // and payload of the answer.
 std::string Antwort_bauen(const net::MyTCPheader& anfrage, const Antwort& antwort);
 
+// The command code of a notification; never a request's.
+inline constexpr const char* kMitteilung = "XX";
+
 // "XX" with the keyword, no payload.
 std::string Mitteilung_bauen(std::string_view stichwort, std::string_view anlage,
                              std::string_view datum);

@@ -12,20 +12,26 @@ struct Endung {
 };
 constexpr Endung kEndungen[] = {{".CXP", "CxP.TXT"}, {".CXG", "CxG.TXT"}};
 
-bool enthaelt_zeile(std::string_view liste, const std::string& gesucht) {
+// Calls `je_zeile(name, zeile)` for every line: its template name in upper
+// case and the line with its line break.
+template <typename F> void zeilen(std::string_view liste, F je_zeile) {
     std::size_t anfang = 0;
     while (anfang < liste.size()) {
         std::size_t ende = liste.find('\n', anfang);
-        if (ende == std::string_view::npos)
-            ende = liste.size();
-        std::string_view zeile = liste.substr(anfang, ende - anfang);
-        if (zeile.ends_with('\r'))
-            zeile.remove_suffix(1);
-        if (Grossschreibung(win1252_nach_utf8(zeile)) == gesucht)
-            return true;
-        anfang = ende + 1;
+        ende = ende == std::string_view::npos ? liste.size() : ende + 1;
+        const std::string_view ganz = liste.substr(anfang, ende - anfang);
+        std::string_view name = ganz;
+        while (name.ends_with('\n') || name.ends_with('\r'))
+            name.remove_suffix(1);
+        je_zeile(Grossschreibung(win1252_nach_utf8(name)), ganz);
+        anfang = ende;
     }
-    return false;
+}
+
+bool enthaelt_zeile(std::string_view liste, const std::string& gesucht) {
+    bool gefunden = false;
+    zeilen(liste, [&](const std::string& name, std::string_view) { gefunden |= name == gesucht; });
+    return gefunden;
 }
 
 } // namespace
@@ -49,6 +55,16 @@ std::string Auswahlliste_ergaenzen(std::string_view liste, std::string_view vorl
     if (!neu.empty() && !neu.ends_with('\n'))
         neu += "\r\n";
     return neu + utf8_nach_win1252(vorlage) + "\r\n";
+}
+
+std::string Auswahlliste_kuerzen(std::string_view liste, std::string_view vorlage) {
+    const std::string gesucht = Grossschreibung(vorlage);
+    std::string neu;
+    zeilen(liste, [&](const std::string& name, std::string_view zeile) {
+        if (name != gesucht)
+            neu += zeile;
+    });
+    return neu;
 }
 
 } // namespace tavona::server

@@ -22,4 +22,7 @@ std::optional<Listeneintrag> Auswahlliste_fuer(std::string_view dateiname);
 // line names it already in any case.
 std::string Auswahlliste_ergaenzen(std::string_view liste, std::string_view vorlage);
 
+// The list without the lines that name the template in any case.
+std::string Auswahlliste_kuerzen(std::string_view liste, std::string_view vorlage);
+
 } // namespace tavona::server

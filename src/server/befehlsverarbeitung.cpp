@@ -62,6 +62,9 @@ Antwort Befehlsverarbeitung::bearbeiten(const net::Nachricht& anfrage) {
         return Antwort::fehler("Unbekannter Befehl : " + Lesbar(anfrage.kopf.sBefehl));
     try {
         return ausfuehren(*eintrag, db_, dienste_, Anfrage(anfrage));
+    } catch (const Sperrfehler&) {
+        // The connection tries again once the other process lets go.
+        throw;
     } catch (const Speicherfehler& f) {
         Antwort antwort = Antwort::fehler("Speicherfehler am Server !");
         antwort.notiz = f.what();

@@ -22,8 +22,8 @@ const std::vector<Verwaltungsbefehl>& befehle() {
     static const std::vector<Verwaltungsbefehl> liste = {
         {"anlage-anlegen", {"NAME"}, {}, {"beginn"}},
         {"anlagen", {}, {}, {}},
-        {"benutzer-anlegen", {"NAME"}, {"stufe", "passwort"}, {}},
-        {"benutzer-passwort", {"NAME"}, {"passwort"}, {}},
+        {"benutzer-anlegen", {"NAME"}, {"stufe"}, {"passwort"}},
+        {"benutzer-passwort", {"NAME"}, {}, {"passwort"}},
         {"benutzer-loeschen", {"NAME"}, {}, {}},
         {"benutzer", {}, {}, {}},
         {"sperren", {}, {"anlage", "bis"}, {}},
@@ -33,6 +33,7 @@ const std::vector<Verwaltungsbefehl>& befehle() {
         {"sichern", {"ZIELDATEI"}, {}, {}},
         {"datei-holen", {"NAME", "ZIEL"}, {"anlage"}, {}},
         {"datei-ablegen", {"QUELLE"}, {"anlage"}, {}},
+        {"datei-loeschen", {"NAME"}, {"anlage"}, {}},
     };
     return liste;
 }
@@ -48,8 +49,55 @@ bool enthaelt(const std::vector<std::string>& liste, const std::string& wert) {
     return std::find(liste.begin(), liste.end(), wert) != liste.end();
 }
 
+// A whole number from `min` to `max` for option `name`.
+std::optional<std::string> zahl(const std::string& name, const std::string& wert, long long min,
+                                long long max, long long& ziel) {
+    const auto n = Ganzzahl_umwandeln(wert);
+    if (!n || *n < min || *n > max)
+        return "Ungültiger Wert bei --" + name + ": " + wert + " (" + std::to_string(min) + ".." +
+               std::to_string(max) + ")";
+    ziel = *n;
+    return std::nullopt;
+}
+
+// The limits of the running server; false when the option is none of them.
+bool grenze(Befehlszeile& z, const std::string& name, const std::string& wert,
+            std::optional<std::string>& fehler) {
+    long long n = 0;
+    if (name == "erlaubt") {
+        const auto netze = Netze_lesen(wert);
+        if (!netze)
+            fehler = "Ungültige Netze bei --erlaubt: " + wert + " (z.B. 192.168.10.0/24,10.0.0.5)";
+        else
+            z.verbindungen.erlaubt = *netze;
+    } else if (name == "max-verbindungen") {
+        if (!(fehler = zahl(name, wert, 1, 10000, n)))
+            z.verbindungen.gesamt = int(n);
+    } else if (name == "max-je-adresse") {
+        if (!(fehler = zahl(name, wert, 1, 10000, n)))
+            z.verbindungen.je_adresse = int(n);
+    } else if (name == "rahmenfrist") {
+        if (!(fehler = zahl(name, wert, 1, 3600, n)))
+            z.verbindungen.rahmenfrist = std::chrono::seconds(n);
+    } else if (name == "max-dateien") {
+        if (!(fehler = zahl(name, wert, 1, 1000000, n)))
+            z.ablage.dateien = n;
+    } else if (name == "max-dateispeicher") {
+        if (!(fehler = zahl(name, wert, 1, 1000000, n)))
+            z.ablage.bytes = n * 1024 * 1024;
+    } else {
+        return false;
+    }
+    if (z.grenze_gesetzt.empty())
+        z.grenze_gesetzt = "--" + name;
+    return true;
+}
+
 std::optional<std::string> allgemeine_option(Befehlszeile& z, const std::string& name,
                                              const std::string& wert) {
+    std::optional<std::string> fehler;
+    if (grenze(z, name, wert, fehler))
+        return fehler;
     if (name == "daten") {
         z.daten = wert;
     } else if (name == "port") {
@@ -105,6 +153,8 @@ std::optional<std::string> befehl_pruefen(const Befehlszeile& z) {
         if (gesetzt)
             return std::string(option) + " gehört zum Start des Servers, nicht zu " + z.befehl +
                    ".";
+    if (!z.grenze_gesetzt.empty())
+        return z.grenze_gesetzt + " gehört zum Start des Servers, nicht zu " + z.befehl + ".";
     if (z.argumente.size() != b->argumente.size()) {
         std::string form = z.befehl;
         for (const auto& a : b->argumente)
@@ -180,6 +230,19 @@ Aufruf:
       einen freien Port. Der belegte Port wird als "Port: N" ausgegeben.
       Das Protokoll beginnt ab 5 MB neu; die älteren Zeilen bleiben in
       tavona-server.log.1 bis .3 (--protokollgrenze BYTES: andere Grenze).
+      Das Datenverzeichnis wird nur für den Benutzer des Servers lesbar
+      angelegt (0700), seine Dateien ebenso (0600).
+
+  Grenzen des laufenden Servers (Vorgaben in Klammern):
+      --erlaubt NETZ[,NETZ...]   Nur Arbeitsplätze aus diesen Netzen, z.B.
+                                 192.168.10.0/24; andere werden sofort
+                                 getrennt (alle).
+      --max-verbindungen N       Verbindungen insgesamt (200).
+      --max-je-adresse N         Verbindungen von einer Adresse (50).
+      --rahmenfrist SEK          Eine begonnene Nachricht muß binnen SEK
+                                 Sekunden vollständig sein (30).
+      --max-dateien N            Abgelegte Dateien je Anlage (5000).
+      --max-dateispeicher MB     Größe aller Dateien je Anlage (100).
 
   tavona-server --daten DIR --sicherung ZIEL [--behalten N]
       Wie oben; der Server schreibt beim Start und dann täglich eine
@@ -201,13 +264,15 @@ Aufruf:
       Anlagenkennung aus und trägt die Anlage in SERVER.INI [Multi] ein.
   anlagen
       Listet die Anlagen mit ihrem Tagebuchzeitraum.
-  benutzer-anlegen NAME --stufe 1..4 --passwort PW
-  benutzer-passwort NAME --passwort PW
+  benutzer-anlegen NAME --stufe 1..4 [--passwort -]
+  benutzer-passwort NAME [--passwort -]
   benutzer-loeschen NAME
   benutzer
       Benutzerverwaltung. Stufe 1 = Systemverwalter, 4 = geringste Rechte.
       Namen und Kennwörter gelten ohne Unterschied von Groß- und
-      Kleinschreibung.
+      Kleinschreibung. Das Kennwort wird abgefragt, mit "--passwort -"
+      als erste Zeile der Standardeingabe gelesen. "--passwort PW" geht
+      auch, zeigt das Kennwort aber jedem in der Prozessliste.
   sperren --anlage N --bis TT.MM.JJJJ
       Sperrt alle Tage der Anlage N bis einschließlich zum angegebenen Tag.
   neuberechnung --anlage N [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ]
@@ -239,6 +304,8 @@ Aufruf:
       SERVER.INI und RECHTE.TVW) nach ZIEL.
   datei-ablegen --anlage N QUELLE
       Legt die Datei QUELLE unter ihrem Dateinamen bei Anlage N ab.
+  datei-loeschen --anlage N NAME
+      Löscht die Datei NAME der Anlage N (0 = serverweite Dateien).
 
 Testoption:
   --heute TT.MM.JJJJ   Legt das heutige Datum fest (nur für Tests).

@@ -2,6 +2,9 @@
 // The command line of tavona-server: without a command it runs the server,
 // with one of the admin commands it works on the data directory and ends.
 
+#include "server/dateiablage.h"
+#include "server/verbindungsgrenzen.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -31,6 +34,11 @@ struct Befehlszeile {
     std::filesystem::path uhrdatei;
     // Size in bytes at which the request log starts a new file.
     std::optional<std::uintmax_t> protokollgrenze;
+    // What the running server allows its workstations; `grenze_gesetzt`
+    // names the first such option given.
+    Verbindungsgrenzen verbindungen;
+    Ablagegrenzen ablage;
+    std::string grenze_gesetzt;
 
     // Empty: run the server.
     std::string befehl;

@@ -3,6 +3,8 @@
 #include "server/auswahllisten.h"
 #include "server/namen.h"
 
+#include <algorithm>
+
 namespace tavona::server {
 
 std::optional<std::string> Dateiablage::lesen(int anlage, std::string_view name) {
@@ -15,6 +17,8 @@ std::optional<std::string> Dateiablage::lesen(int anlage, std::string_view name)
 
 void Dateiablage::ablegen(int anlage, std::string_view name, std::string_view inhalt) {
     Transaktion t(db_);
+    if (grenzen_)
+        grenzen_pruefen(anlage, name, inhalt.size());
     speichern(anlage, name, inhalt);
     if (const auto eintrag = Auswahlliste_fuer(name); eintrag && !eintrag->vorlage.empty()) {
         const std::string liste = lesen(anlage, eintrag->liste).value_or("");
@@ -32,6 +36,37 @@ void Dateiablage::speichern(int anlage, std::string_view name, std::string_view 
         .binden_text(3, name)
         .binden_blob(4, inhalt)
         .ausfuehren();
+}
+
+// A deleted selection template leaves its list too, so that no workstation
+// offers it any more.
+bool Dateiablage::loeschen(int anlage, std::string_view name) {
+    Transaktion t(db_);
+    auto a = db_.anweisung("DELETE FROM dateien WHERE anlage = ?1 AND schluessel = ?2");
+    a.binden(1, anlage).binden_text(2, Grossschreibung(name)).ausfuehren();
+    if (db_.ganzzahl("SELECT changes()").value_or(0) == 0)
+        return false;
+    if (const auto eintrag = Auswahlliste_fuer(name); eintrag && !eintrag->vorlage.empty())
+        if (const auto liste = lesen(anlage, eintrag->liste))
+            speichern(anlage, eintrag->liste, Auswahlliste_kuerzen(*liste, eintrag->vorlage));
+    t.bestaetigen();
+    return true;
+}
+
+// A replaced file counts with its new size only.
+void Dateiablage::grenzen_pruefen(int anlage, std::string_view name, std::size_t groesse) {
+    auto a = db_.anweisung("SELECT count(*), coalesce(sum(length(inhalt)), 0), "
+                           "coalesce(sum(CASE WHEN schluessel = ?2 THEN length(inhalt) END), -1) "
+                           "FROM dateien WHERE anlage = ?1");
+    a.binden(1, anlage).binden_text(2, Grossschreibung(name));
+    a.schritt();
+    const std::int64_t bisher = a.ganzzahl(2);
+    const std::int64_t anzahl = a.ganzzahl(0) + (bisher < 0 ? 1 : 0);
+    const std::int64_t bytes = a.ganzzahl(1) - std::max<std::int64_t>(bisher, 0) + groesse;
+    if (anzahl > grenzen_->dateien)
+        throw Ablage_voll("Zu viele Dateien bei der Anlage !");
+    if (bytes > grenzen_->bytes)
+        throw Ablage_voll("Dateispeicher der Anlage voll !");
 }
 
 } // namespace tavona::server

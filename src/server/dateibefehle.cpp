@@ -82,7 +82,11 @@ Antwort Datei_ablegen(Dienste& d, const Anfrage& a) {
     const std::string name = a.text();
     if (nur_am_Server(*a.anlage, name))
         return Antwort::fehler("Datei nur am Server änderbar !");
-    d.dateien.ablegen(*a.anlage, name, a.nutzlast);
+    try {
+        d.dateien.ablegen(*a.anlage, name, a.nutzlast);
+    } catch (const Ablage_voll& f) {
+        return Antwort::fehler(f.what());
+    }
     return Antwort::ok();
 }
 

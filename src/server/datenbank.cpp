@@ -6,6 +6,8 @@ namespace tavona::server {
 namespace {
 
 [[noreturn]] void fehler(sqlite3* db, const std::string& wobei) {
+    if ((sqlite3_errcode(db) & 0xff) == SQLITE_BUSY)
+        throw Sperrfehler("Datenbank gesperrt (" + wobei + "): " + sqlite3_errmsg(db));
     throw Speicherfehler("Datenbankfehler (" + wobei + "): " + sqlite3_errmsg(db));
 }
 
@@ -116,6 +118,10 @@ void Datenbank::zuruecklegen(const std::string& sql, sqlite3_stmt* stmt) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     vorrat_.emplace(sql, stmt);
+}
+
+void Datenbank::wartezeit_setzen(int ms) {
+    sqlite3_busy_timeout(db_, ms);
 }
 
 void Datenbank::ausfuehren(std::string_view sql) {

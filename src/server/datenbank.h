@@ -25,6 +25,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Another connection holds the lock the statement needs; nothing of the
+// transaction was kept, and the same work may be tried again.
+class Sperrfehler : public Speicherfehler {
+public:
+    using Speicherfehler::Speicherfehler;
+};
+
 class Datenbank;
 
 class Anweisung {
@@ -64,6 +71,10 @@ public:
     ~Datenbank();
     Datenbank(const Datenbank&) = delete;
     Datenbank& operator=(const Datenbank&) = delete;
+
+    // How long a statement waits for another connection's lock before it
+    // fails with `Sperrfehler`; 0: not at all.
+    void wartezeit_setzen(int ms);
 
     void ausfuehren(std::string_view sql);
     Anweisung anweisung(std::string_view sql) { return Anweisung(*this, sql); }

@@ -18,19 +18,24 @@ namespace tavona::server {
 namespace {
 
 constexpr int kPruefabstandMs = 60 * 1000;
+constexpr int kWarteschlange = 1024;
 
 } // namespace
 
 Datenserver::Datenserver(Befehlsverarbeitung& verarbeitung, Tagebuch& tagebuch, const Uhr& uhr,
-                         Anfragenprotokoll& protokoll, QObject* eltern)
+                         Anfragenprotokoll& protokoll, Verbindungsgrenzen grenzen, QObject* eltern)
     : QObject(eltern), verarbeitung_(verarbeitung), tagebuch_(tagebuch), uhr_(uhr),
-      protokoll_(protokoll) {
+      protokoll_(protokoll), grenzen_(std::move(grenzen)) {
     connect(&server_, &QTcpServer::newConnection, this, &Datenserver::annehmen);
     connect(&tageswechsel_, &QTimer::timeout, this, &Datenserver::tageswechsel_pruefen);
     tageswechsel_.start(kPruefabstandMs);
 }
 
 bool Datenserver::starten(const QHostAddress& adresse, quint16 port) {
+    // A burst of connections waits in the kernel to be taken (and, beyond the
+    // caps, closed at once) instead of being dropped and tried again a
+    // second later.
+    server_.setListenBacklogSize(kWarteschlange);
     return server_.listen(adresse, port);
 }
 
@@ -51,9 +56,36 @@ void Datenserver::tageswechsel_pruefen() {
 
 void Datenserver::annehmen() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        auto* verbindung = new Verbindung(socket, verarbeitung_, protokoll_, this);
+        const QHostAddress adresse = Gegenstelle(socket->peerAddress());
+        if (const auto grund = abweisungsgrund(adresse)) {
+            protokoll_.schreiben(adresse.toString().toStdString() + "  abgewiesen: " + *grund);
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto* verbindung =
+            new Verbindung(socket, verarbeitung_, protokoll_, grenzen_.rahmenfrist, this);
         connect(verbindung, &Verbindung::mitteilung, this, &Datenserver::mitteilen);
+        ++offen_;
+        const QString schluessel = adresse.toString();
+        ++je_adresse_[schluessel];
+        connect(verbindung, &QObject::destroyed, this, [this, schluessel] {
+            --offen_;
+            if (--je_adresse_[schluessel] == 0)
+                je_adresse_.erase(schluessel);
+        });
     }
+}
+
+std::optional<std::string> Datenserver::abweisungsgrund(const QHostAddress& adresse) const {
+    if (!Adresse_erlaubt(grenzen_.erlaubt, adresse))
+        return "Adresse nicht erlaubt";
+    if (offen_ >= grenzen_.gesamt)
+        return "schon " + std::to_string(offen_) + " Verbindungen";
+    const auto it = je_adresse_.find(adresse.toString());
+    if (it != je_adresse_.end() && it->second >= grenzen_.je_adresse)
+        return "schon " + std::to_string(it->second) + " Verbindungen von dieser Adresse";
+    return std::nullopt;
 }
 
 void Datenserver::mitteilen(const std::string& nachricht) {

@@ -1,12 +1,17 @@
 #pragma once
 // The TCP side of the server: accepts workstations, hands their requests to
 // the command handling, tells every workstation what changed ("XX"), and
-// keeps the diaries running up to today as the days pass.
+// keeps the diaries running up to today as the days pass. Connections from
+// outside the allowed networks and beyond the caps are closed at once, so a
+// flood of them costs the server neither memory nor descriptors.
+
+#include "server/verbindungsgrenzen.h"
 
 #include <QObject>
 #include <QTcpServer>
 #include <QTimer>
 
+#include <map>
 #include <string>
 
 class QHostAddress;
@@ -25,7 +30,8 @@ class Datenserver : public QObject {
     Q_OBJECT
 public:
     Datenserver(Befehlsverarbeitung& verarbeitung, Tagebuch& tagebuch, const Uhr& uhr,
-                Anfragenprotokoll& protokoll, QObject* eltern = nullptr);
+                Anfragenprotokoll& protokoll, Verbindungsgrenzen grenzen = {},
+                QObject* eltern = nullptr);
 
     // False when the address cannot be bound; `fehlertext()` says why.
     bool starten(const QHostAddress& adresse, quint16 port);
@@ -40,12 +46,17 @@ public:
 
 private:
     void annehmen();
+    // Why the connection is refused; nothing when it may stay.
+    std::optional<std::string> abweisungsgrund(const QHostAddress& adresse) const;
     void mitteilen(const std::string& nachricht);
 
     Befehlsverarbeitung& verarbeitung_;
     Tagebuch& tagebuch_;
     const Uhr& uhr_;
     Anfragenprotokoll& protokoll_;
+    Verbindungsgrenzen grenzen_;
+    int offen_ = 0;
+    std::map<QString, int> je_adresse_; // by address text
     QTcpServer server_;
     QTimer tageswechsel_;
 };

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <sys/stat.h>
+
 #include <iostream>
 #include <variant>
 
@@ -13,6 +15,9 @@ int main(int argc, char** argv) {
     // Qt's own event dispatcher: the server needs no GLib main loop, and
     // without it a request costs fewer system calls.
     qputenv("QT_NO_GLIB", "1");
+    // The data directory, the database, its log and backups are for the
+    // server's user alone: they hold every plant's data and the password hashes.
+    umask(0077);
     QCoreApplication app(argc, argv);
     using namespace tavona::server;
     const auto gelesen = Befehlszeile_lesen(std::vector<std::string>(argv + 1, argv + argc));

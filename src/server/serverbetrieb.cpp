@@ -65,6 +65,17 @@ private:
     std::int64_t gemeldet_ = 0;
 };
 
+// Files an older version left readable for everyone: the data, its log and
+// the password hashes are the server's alone.
+void Dateien_nur_fuer_den_Server(const std::filesystem::path& daten) {
+    std::error_code ec;
+    for (const auto& eintrag : std::filesystem::directory_iterator(daten, ec))
+        if (eintrag.is_regular_file(ec))
+            std::filesystem::permissions(
+                eintrag.path(),
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+}
+
 int abbrechen(const std::string& text) {
     std::cerr << "tavona-server: " << text << "\n";
     return 1;
@@ -83,9 +94,10 @@ int Server_ausfuehren(const Befehlszeile& z) {
         if (!sperre)
             return abbrechen("Für das Datenverzeichnis " + z.daten.string() +
                              " läuft schon ein Datenserver.");
+        Dateien_nur_fuer_den_Server(z.daten);
         auto db = Speicher_oeffnen(z.daten);
         Tagebuch tagebuch(*db);
-        Dateiablage dateien(*db);
+        Dateiablage dateien(*db, z.ablage);
         Berichtsablage berichte(*db);
         Benutzerverwaltung benutzer(*db);
         Onlinedaten online(*db, z.daten);
@@ -94,6 +106,9 @@ int Server_ausfuehren(const Befehlszeile& z) {
         const auto jetzt = uhr(z);
         if (z.demo)
             Demo_beim_Start(*db, std::int64_t(jetzt->heute()), protokoll);
+        // From now on a lock of another process makes a request wait on its
+        // connection's timer, never in the event loop.
+        db->wartezeit_setzen(0);
 
         // The name first: whoever reads the port may look for it at once.
         QObject kennung;
@@ -112,7 +127,7 @@ int Server_ausfuehren(const Befehlszeile& z) {
             protokoll.schreiben(hinweis);
             nachfassen.start(1000);
         }
-        Datenserver server(verarbeitung, tagebuch, *jetzt, protokoll);
+        Datenserver server(verarbeitung, tagebuch, *jetzt, protokoll, z.verbindungen);
         if (!z.uhrdatei.empty())
             server.pruefabstand_setzen(kPruefabstandTestuhrMs);
         server.tageswechsel_pruefen();

@@ -1,7 +1,9 @@
 #include "server/verbindung.h"
 
 #include "server/anfragenprotokoll.h"
+#include "server/antwort.h"
 #include "server/befehlsverarbeitung.h"
+#include "server/datenbank.h"
 
 #include <QTcpSocket>
 
@@ -11,13 +13,19 @@ namespace {
 constexpr qint64 kLesestueck = 64 * 1024;
 // Unsent reply bytes above which the connection's requests wait.
 constexpr qint64 kMaxUnversendet = 1024 * 1024;
+// A request on a locked database is tried again this often, and answered
+// with the storage failure when the lock outlasts the whole wait, as long as
+// an admin command may reasonably hold it.
+constexpr int kWiederholungMs = 10;
+constexpr auto kSperrfrist = std::chrono::seconds(10);
 
 } // namespace
 
 Verbindung::Verbindung(QTcpSocket* socket, Befehlsverarbeitung& verarbeitung,
-                       Anfragenprotokoll& protokoll, QObject* eltern)
+                       Anfragenprotokoll& protokoll, std::chrono::milliseconds rahmenfrist,
+                       QObject* eltern)
     : QObject(eltern), socket_(socket), verarbeitung_(verarbeitung), protokoll_(protokoll),
-      leser_(net::kMaxAnfrageNutzlast),
+      leser_(net::kMaxAnfrageNutzlast, net::Nachrichtenleser::Laengenfeld::Streng),
       gegenstelle_(socket->peerAddress().toString().toStdString() + ":" +
                    std::to_string(socket->peerPort())) {
     socket_->setParent(this);
@@ -31,6 +39,22 @@ Verbindung::Verbindung(QTcpSocket* socket, Befehlsverarbeitung& verarbeitung,
         protokoll_.schreiben(gegenstelle_ + "  getrennt");
         deleteLater();
     });
+    rahmenfrist_.setSingleShot(true);
+    rahmenfrist_.setInterval(rahmenfrist);
+    connect(&rahmenfrist_, &QTimer::timeout, this, [this] {
+        trennen("Nachricht nicht binnen " + std::to_string(rahmenfrist_.interval() / 1000) +
+                " s vollständig");
+    });
+    wiederholung_.setSingleShot(true);
+    wiederholung_.setInterval(kWiederholungMs);
+    connect(&wiederholung_, &QTimer::timeout, this, [this] {
+        net::Nachricht anfrage = std::move(*wartend_);
+        wartend_.reset();
+        in_arbeit_ = true;
+        beantworten(std::move(anfrage));
+        in_arbeit_ = false;
+        weiterlesen();
+    });
     protokoll_.schreiben(gegenstelle_ + "  verbunden");
 }
 
@@ -40,8 +64,9 @@ void Verbindung::senden(const std::string& nachricht) {
 }
 
 void Verbindung::weiterlesen() {
-    // A signal from within a reply must not start on the next request.
-    if (in_arbeit_)
+    // A signal from within a reply must not start on the next request, and
+    // a request waiting for the database keeps the ones after it waiting.
+    if (in_arbeit_ || wartend_)
         return;
     in_arbeit_ = true;
     lesen_und_beantworten();
@@ -50,7 +75,7 @@ void Verbindung::weiterlesen() {
 
 void Verbindung::lesen_und_beantworten() {
     while (socket_->state() == QAbstractSocket::ConnectedState &&
-           socket_->bytesToWrite() < kMaxUnversendet) {
+           socket_->bytesToWrite() < kMaxUnversendet && !wartend_) {
         if (leser_.hat_nachricht()) {
             beantworten(leser_.naechste());
             continue;
@@ -61,27 +86,73 @@ void Verbindung::lesen_und_beantworten() {
         const auto fehler = leser_.einlesen(std::string_view(stueck.constData(), stueck.size()));
         if (fehler != net::Nachrichtenleser::Fehler::Keiner)
             return rahmenfehler(fehler);
+        frist_nachfuehren();
     }
 }
 
-void Verbindung::beantworten(const net::Nachricht& anfrage) {
-    const Antwort antwort = verarbeitung_.bearbeiten(anfrage);
-    senden(Antwort_bauen(anfrage.kopf, antwort));
+// The time runs from the first bytes of a message; every completed message
+// starts it anew for the next.
+void Verbindung::frist_nachfuehren() {
+    if (leser_.hat_nachricht() || !leser_.unvollstaendig())
+        rahmenfrist_.stop();
+    if (leser_.unvollstaendig() && !rahmenfrist_.isActive())
+        rahmenfrist_.start();
+}
+
+void Verbindung::beantworten(net::Nachricht anfrage) {
+    // "XX" is the server's notification: answering it in kind would look
+    // like one to the workstation.
+    if (anfrage.kopf.sBefehl == kMitteilung) {
+        protokoll_.schreiben(gegenstelle_ + "  XX als Anfrage nicht beantwortet");
+        return;
+    }
+    const std::optional<Antwort> antwort = bearbeiten(anfrage);
+    if (!antwort)
+        return;
+    senden(Antwort_bauen(anfrage.kopf, *antwort));
     // Logged before the workstation can hold the reply.
     protokoll_.schreiben(
-        Anfragezeile(gegenstelle_, anfrage.kopf, anfrage.nutzlast.size(), antwort));
+        Anfragezeile(gegenstelle_, anfrage.kopf, anfrage.nutzlast.size(), *antwort));
     // The workstation waits for nothing else: out now, not on the next turn of the loop.
     socket_->flush();
-    if (antwort.mitteilung)
+    if (antwort->mitteilung)
         emit mitteilung(
-            Mitteilung_bauen(*antwort.mitteilung, anfrage.kopf.sAnlage, anfrage.kopf.sDatum));
+            Mitteilung_bauen(*antwort->mitteilung, anfrage.kopf.sAnlage, anfrage.kopf.sDatum));
+}
+
+// Nothing when the request waits for another process's lock to end.
+std::optional<Antwort> Verbindung::bearbeiten(net::Nachricht& anfrage) {
+    const auto jetzt = std::chrono::steady_clock::now();
+    try {
+        Antwort antwort = verarbeitung_.bearbeiten(anfrage);
+        gesperrt_seit_ = {};
+        return antwort;
+    } catch (const Sperrfehler& f) {
+        if (gesperrt_seit_ == std::chrono::steady_clock::time_point{})
+            gesperrt_seit_ = jetzt;
+        if (jetzt - gesperrt_seit_ < kSperrfrist) {
+            wartend_ = std::move(anfrage);
+            wiederholung_.start();
+            return std::nullopt;
+        }
+        gesperrt_seit_ = {};
+        Antwort antwort = Antwort::fehler("Speicherfehler am Server !");
+        antwort.notiz = f.what();
+        return antwort;
+    }
 }
 
 void Verbindung::rahmenfehler(net::Nachrichtenleser::Fehler fehler) {
-    const char* grund = fehler == net::Nachrichtenleser::Fehler::Marken
-                            ? "falsche Kennungen im Nachrichtenkopf"
-                            : "angekündigte Länge über der Grenze";
+    using F = net::Nachrichtenleser::Fehler;
+    trennen(fehler == F::Marken   ? "falsche Kennungen im Nachrichtenkopf"
+            : fehler == F::Laenge ? "Länge im Nachrichtenkopf ist keine Zahl"
+                                  : "angekündigte Länge über der Grenze");
+}
+
+void Verbindung::trennen(const std::string& grund) {
     protokoll_.schreiben(gegenstelle_ + "  Verbindung getrennt: " + grund);
+    rahmenfrist_.stop();
+    wiederholung_.stop();
     socket_->abort();
 }
 

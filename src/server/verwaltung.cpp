@@ -15,6 +15,7 @@
 #include "server/ini_text.h"
 #include "server/namen.h"
 #include "server/neuberechnung.h"
+#include "server/passworteingabe.h"
 #include "server/sicherung.h"
 #include "server/speicher.h"
 #include "server/tagebuch.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 
 namespace tavona::server {
@@ -81,8 +83,14 @@ std::string benutzername(const std::string& name) {
     return Grossschreibung(name);
 }
 
-std::string kennwort(const Befehlszeile& z) {
-    const std::string kennwort = utf8_nach_win1252(z.option("passwort"));
+std::string kennwort(Umgebung& u) {
+    const auto option = u.z.optionen.contains("passwort")
+                            ? std::optional<std::string>(u.z.option("passwort"))
+                            : std::nullopt;
+    const auto gelesen = Passwort_einlesen(option, std::cin, u.fehler);
+    if (!gelesen)
+        throw Abgelehnt("Kein Kennwort auf der Standardeingabe.");
+    const std::string kennwort = utf8_nach_win1252(*gelesen);
     if (kennwort.size() < kMinKennwort || kennwort.size() > kMaxKennwort)
         throw Abgelehnt("Das Kennwort muß 2 bis 255 Zeichen lang sein.");
     return kennwort;
@@ -128,14 +136,14 @@ void benutzer_anlegen(Umgebung& u) {
     const auto stufe = Ganzzahl_umwandeln(u.z.option("stufe"));
     if (!stufe || *stufe < 1 || *stufe > 4)
         throw Abgelehnt("Die Stufe muß 1, 2, 3 oder 4 sein.");
-    if (!Benutzerverwaltung(u.db).anlegen(name, kennwort(u.z), int(*stufe)))
+    if (!Benutzerverwaltung(u.db).anlegen(name, kennwort(u), int(*stufe)))
         throw Abgelehnt("Den Benutzer " + name + " gibt es schon.");
     u.aus << "Benutzer " << name << " mit Stufe " << *stufe << " angelegt.\n";
 }
 
 void benutzer_passwort(Umgebung& u) {
     const std::string name = benutzername(u.z.argumente[0]);
-    if (!Benutzerverwaltung(u.db).kennwort_setzen(name, kennwort(u.z)))
+    if (!Benutzerverwaltung(u.db).kennwort_setzen(name, kennwort(u)))
         throw Abgelehnt("Den Benutzer " + name + " gibt es nicht.");
     u.aus << "Kennwort von " << name << " geändert.\n";
 }
@@ -262,6 +270,14 @@ void datei_ablegen(Umgebung& u) {
           << " abgelegt.\n";
 }
 
+void datei_loeschen(Umgebung& u) {
+    const int anlage = anlagennummer(u, true);
+    const std::string& name = u.z.argumente[0];
+    if (!Dateiablage(u.db).loeschen(anlage, name))
+        throw Abgelehnt("Die Datei " + name + " gibt es bei " + Anlagenkennung(anlage) + " nicht.");
+    u.aus << name << " bei " << Anlagenkennung(anlage) << " gelöscht.\n";
+}
+
 const std::map<std::string, std::function<void(Umgebung&)>>& ausfuehrungen() {
     static const std::map<std::string, std::function<void(Umgebung&)>> tabelle = {
         {"anlage-anlegen", anlage_anlegen},
@@ -277,6 +293,7 @@ const std::map<std::string, std::function<void(Umgebung&)>>& ausfuehrungen() {
         {"sichern", sichern},
         {"datei-holen", datei_holen},
         {"datei-ablegen", datei_ablegen},
+        {"datei-loeschen", datei_loeschen},
     };
     return tabelle;
 }

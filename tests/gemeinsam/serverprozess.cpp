@@ -22,13 +22,17 @@ struct Kind {
     int fehler; // -1: the child writes to the test's own error output
 };
 
-Kind starten(const std::vector<std::string>& args, bool fehler_lesen) {
-    int aus[2], err[2] = {-1, -1};
-    if (pipe2(aus, O_CLOEXEC) != 0 || (fehler_lesen && pipe2(err, O_CLOEXEC) != 0))
+Kind starten(const std::vector<std::string>& args, bool fehler_lesen,
+             const std::optional<std::string>& eingabe = std::nullopt) {
+    int aus[2], err[2] = {-1, -1}, ein[2] = {-1, -1};
+    if (pipe2(aus, O_CLOEXEC) != 0 || (fehler_lesen && pipe2(err, O_CLOEXEC) != 0) ||
+        (eingabe && pipe2(ein, O_CLOEXEC) != 0))
         throw std::runtime_error("pipe");
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_adddup2(&aktionen, aus[1], 1);
+    if (eingabe)
+        posix_spawn_file_actions_adddup2(&aktionen, ein[0], 0);
     if (fehler_lesen)
         posix_spawn_file_actions_adddup2(&aktionen, err[1], 2);
     std::vector<std::string> alle = {TAVONA_SERVER_PFAD};
@@ -43,6 +47,13 @@ Kind starten(const std::vector<std::string>& args, bool fehler_lesen) {
     close(aus[1]);
     if (fehler_lesen)
         close(err[1]);
+    if (eingabe) {
+        // A few lines fit the pipe: written at once, then the end of input.
+        close(ein[0]);
+        if (write(ein[1], eingabe->data(), eingabe->size()) != ssize_t(eingabe->size()))
+            throw std::runtime_error("Eingabe");
+        close(ein[1]);
+    }
     if (rc != 0)
         throw std::runtime_error(std::string("posix_spawn: ") + std::strerror(rc));
     return {pid, aus[0], err[0]};
@@ -72,8 +83,9 @@ int beenden(pid_t pid, bool abwuergen) {
 
 } // namespace
 
-Ergebnis tavona_server(const std::vector<std::string>& args, std::chrono::milliseconds frist) {
-    const Kind k = starten(args, true);
+Ergebnis tavona_server(const std::vector<std::string>& args, std::chrono::milliseconds frist,
+                       const std::optional<std::string>& eingabe) {
+    const Kind k = starten(args, true, eingabe);
     const auto bis = Uhr::now() + frist;
     Ergebnis e;
     bool aus_offen = true, err_offen = true;

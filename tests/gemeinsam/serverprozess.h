@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -17,9 +18,11 @@ struct Ergebnis {
     std::string fehler;
 };
 
-// tavona-server with these arguments, to its end (killed after `frist`).
+// tavona-server with these arguments, to its end (killed after `frist`);
+// `eingabe` is its standard input, otherwise it shares the test's.
 Ergebnis tavona_server(const std::vector<std::string>& args,
-                       std::chrono::milliseconds frist = std::chrono::seconds(20));
+                       std::chrono::milliseconds frist = std::chrono::seconds(20),
+                       const std::optional<std::string>& eingabe = std::nullopt);
 
 class Serverprozess {
 public:

@@ -82,6 +82,10 @@ private slots:
             {"--anlage 1 --datum 15.03.2025", 2, "Die Angabe --pdf fehlt."},
             {"--anlage 1 --datum 15.03.2025 --pdf " + unerreichbar.string(), 1,
              "kann nicht geschrieben werden !"},
+            {"--anlage 1 --datum 01.01.1990 --pdf " + ziel.string(), 1,
+             "Der Tag 01.01.1990 liegt nicht im Tagebuch"},
+            {"--anlage 1 --datum 01.01.2099 --pdf " + ziel.string(), 1,
+             "Der Tag 01.01.2099 liegt nicht im Tagebuch"},
         };
         for (const auto& f : faelle) {
             const Lauf lauf = cli(f.args);
@@ -90,6 +94,31 @@ private slots:
             QVERIFY(!std::filesystem::exists(ziel));
             QVERIFY(!std::filesystem::exists(unerreichbar.parent_path()));
         }
+    }
+
+    void HilfeUndFehlendesVerzeichnis() {
+        const auto aus = ordner_ / "stdout.txt", fehler = ordner_ / "stderr.txt";
+        const auto lauf = [&](const std::string& args) {
+            const int code = ausfuehren(std::string(TAVONA_CLI_PFAD) + " " + args + " > " +
+                                        aus.string() + " 2> " + fehler.string());
+            return Lauf{code, datei_lesen(aus), datei_lesen(fehler)};
+        };
+        for (const char* hilfe : {"--help", "-h", "hilfe"}) {
+            const Lauf l = lauf(hilfe);
+            QCOMPARE(l.code, 0);
+            QVERIFY2(l.ausgabe.find("tagesprotokoll --anlage N") != std::string::npos,
+                     l.ausgabe.c_str());
+        }
+        const auto fehlt = ordner_ / "gibt-es-nicht";
+        const Lauf l = lauf("--server 127.0.0.1 --port " + std::to_string(server_->port()) +
+                            " --verzeichnis " + fehlt.string() +
+                            " tagesprotokoll --anlage 1 --datum 15.03.2025 --pdf " +
+                            (ordner_ / "x.pdf").string());
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.find("Das Verzeichnis " + fehlt.string() + " gibt es nicht.") !=
+                     std::string::npos,
+                 l.fehler.c_str());
+        QVERIFY(!std::filesystem::exists(fehlt));
     }
 };
 

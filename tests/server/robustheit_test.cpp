@@ -88,13 +88,73 @@ TEST_F(Robustheit, Laenge_ueber_der_Grenze_wird_nicht_gelesen) {
     erwarte_unbeschadet();
 }
 
-TEST_F(Robustheit, Laenge_die_keine_Zahl_ist_zaehlt_als_keine_Nutzlast) {
-    client->senden(kopfbytes("DI", "0000x024"));
-    const auto n = client->empfangen();
-    ASSERT_TRUE(n);
-    EXPECT_EQ(n->kopf.sAntwort, "OK");
-    EXPECT_EQ(n->nutzlast.size(), 21u);
+// Bytes after such a header cannot be told from the next message.
+TEST_F(Robustheit, Laenge_die_keine_Zahl_ist_beendet_die_Verbindung) {
+    for (const char* laenge : {"0000x024", "-0000001", "abcdefgh", "+0000001", " 0000001"}) {
+        Testclient c(server->port());
+        c.senden(kopfbytes("DI", laenge));
+        EXPECT_FALSE(c.empfangen(2s)) << laenge;
+        EXPECT_TRUE(c.geschlossen()) << laenge;
+    }
     erwarte_unbeschadet();
+}
+
+// A reply "XX" would reach the workstation as a notification.
+TEST_F(Robustheit, XX_einer_Arbeitsstation_wird_nicht_beantwortet) {
+    client->senden(net::Nachricht_bauen(Kopf("XX", kAnlage, kHeute, "DATE"), ""));
+    EXPECT_FALSE(client->empfangen(500ms));
+    EXPECT_EQ(client->anfrage("DR", kAnlage, "05.03.2024").nutzlast, gespeichert);
+}
+
+// 2000 connections each send half of the largest message and then nothing:
+// beyond the caps they are closed at once, the rest when their time is up,
+// and the server holds little memory meanwhile.
+TEST_F(Robustheit, Halbe_Nachrichten_werden_nach_der_Frist_getrennt) {
+    server_starten({"--rahmenfrist", "2"});
+    const long long vorher = speicher_kb();
+    net::MyTCPheader k = Kopf("WX", kAnlage, kHeute, "HALB.TVW");
+    const std::string ganz = net::Nachricht_bauen(k, std::string(net::kMaxAnfrageNutzlast, 'h'));
+    const std::string_view halb = std::string_view(ganz).substr(0, ganz.size() / 2);
+    std::vector<std::unique_ptr<Testclient>> clients;
+    long long hoechstens = 0;
+    for (int i = 0; i < 2000; ++i) {
+        clients.push_back(std::make_unique<Testclient>(server->port()));
+        clients.back()->senden(halb);
+        if (i % 100 == 0)
+            hoechstens = std::max(hoechstens, speicher_kb() - vorher);
+    }
+    // What the server took in of the last ones counts too.
+    std::this_thread::sleep_for(300ms);
+    hoechstens = std::max(hoechstens, speicher_kb() - vorher);
+    EXPECT_LT(hoechstens, 100 * 1024);
+    const auto bis = std::chrono::steady_clock::now() + 10s;
+    int offen = 0;
+    for (auto& c : clients)
+        offen += c->geschlossen(std::chrono::duration_cast<std::chrono::milliseconds>(
+                     bis - std::chrono::steady_clock::now()))
+                     ? 0
+                     : 1;
+    EXPECT_EQ(offen, 0);
+    clients.clear();
+    EXPECT_EQ(client->anfrage("CX", kAnlage, kHeute, "HALB.TVW").nutzlast, "");
+    erwarte_unbeschadet();
+}
+
+TEST_F(Robustheit, Langsame_ganze_Nachrichten_bleiben_unter_der_Frist) {
+    server_starten({"--rahmenfrist", "1"});
+    const std::string nachricht = net::Nachricht_bauen(Kopf("DR", kAnlage, "05.03.2024"), "");
+    // Each message takes 0,6 s, two of them more than the time: it runs per message.
+    for (int runde = 0; runde < 2; ++runde) {
+        client->senden(std::string_view(nachricht).substr(0, 50));
+        std::this_thread::sleep_for(600ms);
+        client->senden(std::string_view(nachricht).substr(50));
+        const auto n = client->empfangen(2s);
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->nutzlast, gespeichert);
+    }
+    // Idle between messages is no message begun: the connection stays.
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(client->anfrage("DR", kAnlage, "05.03.2024").nutzlast, gespeichert);
 }
 
 TEST_F(Robustheit, Falsche_Pruefsumme_wird_mit_Text_abgelehnt) {

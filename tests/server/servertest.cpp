@@ -14,11 +14,12 @@ void ServerTest::SetUp() {
     server_starten();
 }
 
-void ServerTest::server_starten() {
+void ServerTest::server_starten(const std::vector<std::string>& zusatz) {
     client.reset();
     server.reset();
-    server = std::make_unique<Serverprozess>(verzeichnis.pfad(),
-                                             std::vector<std::string>{"--heute", kHeute});
+    std::vector<std::string> args = {"--heute", kHeute};
+    args.insert(args.end(), zusatz.begin(), zusatz.end());
+    server = std::make_unique<Serverprozess>(verzeichnis.pfad(), args);
     client = std::make_unique<Testclient>(server->port());
 }
 

@@ -26,7 +26,8 @@ protected:
 
     // An admin command on the test's data directory, "today" = kHeute.
     Ergebnis verwaltung(const std::vector<std::string>& args);
-    void server_starten();
+    // With these options beyond "--heute".
+    void server_starten(const std::vector<std::string>& zusatz = {});
 
     TempVerzeichnis verzeichnis;
     std::unique_ptr<Serverprozess> server;

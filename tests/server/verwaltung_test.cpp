@@ -173,3 +173,62 @@ TEST_F(Verwaltung, Beginn_ist_ohne_Angabe_der_erste_Januar) {
             0, "@_ANL2");
     erwarte(verwaltung({"anlagen"}), 0, "@_ANL2  01.01.2023 - 03.02.2023  34 Tage  Alt");
 }
+
+// The password comes from standard input, never from the process arguments.
+TEST_F(Verwaltung, Kennwort_von_der_Standardeingabe) {
+    const auto mit_eingabe = [&](const std::vector<std::string>& args, const std::string& ein) {
+        std::vector<std::string> alle = {"--daten", verzeichnis.pfad().string()};
+        alle.insert(alle.end(), args.begin(), args.end());
+        return tavona_server(alle, std::chrono::seconds(20), ein);
+    };
+    const auto anmelden = [&](const std::string& kennwort) {
+        return client->anfrage("PP", kAnlage, kHeute, "MEIER", Passwortblock(kennwort))
+            .kopf.sAntwort;
+    };
+    erwarte(
+        mit_eingabe({"benutzer-anlegen", "meier", "--stufe", "2", "--passwort", "-"}, "geheim1\n"),
+        0, "Benutzer MEIER mit Stufe 2 angelegt.");
+    EXPECT_EQ(anmelden("GEHEIM1"), "OK");
+
+    // Without --passwort it asks.
+    const Ergebnis gefragt = mit_eingabe({"benutzer-passwort", "MEIER"}, "neu99\r\n");
+    erwarte(gefragt, 0, "Kennwort von MEIER geändert.");
+    EXPECT_NE(gefragt.fehler.find("Kennwort: "), std::string::npos);
+    EXPECT_EQ(anmelden("NEU99"), "OK");
+
+    erwarte(mit_eingabe({"benutzer-passwort", "MEIER", "--passwort", "-"}, ""), 1,
+            "Kein Kennwort auf der Standardeingabe.");
+    erwarte(mit_eingabe({"benutzer-passwort", "MEIER", "--passwort", "-"}, "x\n"), 1,
+            "2 bis 255 Zeichen");
+    EXPECT_EQ(anmelden("NEU99"), "OK");
+}
+
+// The data and its log are for the server's user alone.
+TEST_F(Verwaltung, Datenverzeichnis_und_Dateien_nur_fuer_den_Server) {
+    namespace fs = std::filesystem;
+    const fs::path neu = verzeichnis.pfad() / "neu" / "daten";
+    {
+        Serverprozess s(neu, {"--heute", kHeute});
+        Testclient c(s.port());
+        EXPECT_EQ(c.anfrage("CA", "@_ANL0", kHeute).kopf.sAntwort, "OK");
+    }
+    const auto rechte = [](const fs::path& p) {
+        return fs::status(p).permissions() & fs::perms::all;
+    };
+    EXPECT_EQ(rechte(neu), fs::perms::owner_all);
+    EXPECT_EQ(rechte(neu.parent_path()), fs::perms::owner_all);
+    int dateien = 0;
+    for (const auto& e : fs::directory_iterator(neu)) {
+        if (!e.is_regular_file())
+            continue;
+        ++dateien;
+        EXPECT_EQ(rechte(e.path()), fs::perms::owner_read | fs::perms::owner_write) << e.path();
+    }
+    EXPECT_GE(dateien, 2); // the database and the request log at least
+
+    // A database an older version left readable is closed to others at the start.
+    fs::permissions(neu / "tavona.db", fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::add);
+    Serverprozess s(neu, {"--heute", kHeute});
+    EXPECT_EQ(rechte(neu / "tavona.db"), fs::perms::owner_read | fs::perms::owner_write);
+}

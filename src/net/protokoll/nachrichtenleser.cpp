@@ -11,13 +11,17 @@ Nachrichtenleser::Fehler Nachrichtenleser::einlesen(std::string_view bytes) {
             if (puffer_.size() - pos < kHeaderBytes)
                 break;
             kopf_ = MyTCPheader::lesen(std::string_view(puffer_).substr(pos, kHeaderBytes));
-            const bool marken = kopf_.marken_gueltig();
-            // A length that is not a number counts as no payload.
-            erwartet_ = kopf_.laenge().value_or(0);
-            if (!marken || erwartet_ > max_nutzlast_) {
+            const auto laenge = kopf_.laenge();
+            erwartet_ = laenge.value_or(0);
+            const Fehler fehler = !kopf_.marken_gueltig() ? Fehler::Marken
+                                  : streng_ && (!laenge || kopf_.sLaenge.size() != 8)
+                                      ? Fehler::Laenge
+                                  : erwartet_ > max_nutzlast_ ? Fehler::ZuLang
+                                                              : Fehler::Keiner;
+            if (fehler != Fehler::Keiner) {
                 verworfen_ = puffer_.size() - pos;
                 puffer_.clear();
-                return marken ? Fehler::ZuLang : Fehler::Marken;
+                return fehler;
             }
             pos += kHeaderBytes;
             kopf_da_ = true;

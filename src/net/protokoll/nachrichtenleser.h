@@ -25,9 +25,18 @@ public:
         Marken,
         // The announced payload is longer than the limit.
         ZuLang,
+        // The length field is not eight digits (only with a strict length).
+        Laenge,
     };
 
-    explicit Nachrichtenleser(std::size_t max_nutzlast) : max_nutzlast_(max_nutzlast) {}
+    // How a length field that is not a number is read: a workstation takes it
+    // as no payload, the server refuses it, as the bytes after such a header
+    // cannot be told apart from the next message.
+    enum class Laengenfeld { Nachsichtig, Streng };
+
+    explicit Nachrichtenleser(std::size_t max_nutzlast,
+                              Laengenfeld laengenfeld = Laengenfeld::Nachsichtig)
+        : max_nutzlast_(max_nutzlast), streng_(laengenfeld == Laengenfeld::Streng) {}
 
     // Takes the next bytes of the stream. On an error the bytes held so far
     // are dropped and the reader waits for a new header; the error stays
@@ -40,11 +49,14 @@ public:
 
     // Bytes of an incomplete message held back.
     std::size_t gepuffert() const { return puffer_.size(); }
+    // True while a message has begun and is not complete.
+    bool unvollstaendig() const { return kopf_da_ || !puffer_.empty(); }
     // The number of bytes dropped with the last error.
     std::size_t verworfen() const { return verworfen_; }
 
 private:
     std::size_t max_nutzlast_;
+    bool streng_;
     std::string puffer_;
     bool kopf_da_ = false;
     MyTCPheader kopf_;
