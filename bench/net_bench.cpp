@@ -1,5 +1,5 @@
-// Round trips of the client connection on loopback: "DR" and a month's "RX"
-// against the real tavona-server (plant "Nord" of the integration tests), and
+// Round trips of the client connection on loopback: "DR", "DW" and a month's
+// "RX" against the real tavona-server (plant "Nord" of the integration tests), and
 // "DR" against an echo server of the same framing that answers at once with a
 // fixed day record, the floor set by the sockets and the client's event loop.
 // The echo runs both as a process of its own, like the real server, and on a
@@ -10,6 +10,7 @@
 #include "core/kalender.h"
 #include "core/tagessatz.h"
 #include "echoserver.h"
+#include "gemeinsam/passwortblock.h"
 #include "integration/arbeitsplatz.h"
 #include "integration/testserver.h"
 #include "net/protokoll/befehle.h"
@@ -43,6 +44,22 @@ void Tage_lesen(benchmark::State& state, Arbeitsplatz& a) {
     for (auto _ : state) {
         if (!a.verbindung.ServerBefehl("DR", kNord, erster + tag)) {
             state.SkipWithError("DR fehlgeschlagen");
+            break;
+        }
+        tag = (tag + 1) % kJanuar;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// One "DW" per iteration, the days of January in turn, by the administrator.
+void Tage_schreiben(benchmark::State& state, Arbeitsplatz& a) {
+    const double erster = Datum_kodieren(2024, 1, 1);
+    int tag = 0;
+    for (auto _ : state) {
+        a.daten().Sendesatz = Tagessatz::leer(Datum_dekodieren(erster + tag));
+        a.daten().Sendesatz.setze(2, double(state.iterations()));
+        if (!a.verbindung.ServerBefehl("DW", kNord, erster + tag)) {
+            state.SkipWithError("DW fehlgeschlagen");
             break;
         }
         tag = (tag + 1) % kJanuar;
@@ -90,6 +107,14 @@ int main(int argc, char** argv) {
     DR("DR/tavona-server", am_server);
     DR("DR/Echoserver-Prozess", am_echo_prozess);
     DR("DR/Echoserver-Faden", am_echo_faden);
+    am_server.daten().Benutzer = "NRNVMWY";
+    am_server.daten().Passwortblock = Passwortblock("TAVONA");
+    if (!am_server.verbindung.ServerBefehl("PP", kNord, Datum_kodieren(2024, 1, 1)))
+        return 1;
+    benchmark::RegisterBenchmark("DW/tavona-server",
+                                 [&](benchmark::State& s) { Tage_schreiben(s, am_server); })
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("RX/tavona-server/Januar",
                                  [&](benchmark::State& s) { Monat_lesen(s, am_server); })
         ->UseRealTime()
