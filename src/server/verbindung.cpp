@@ -3,7 +3,11 @@
 #include "server/anfragenprotokoll.h"
 #include "server/befehlsverarbeitung.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace tavona::server {
 namespace {
@@ -19,7 +23,8 @@ Verbindung::Verbindung(QTcpSocket* socket, Befehlsverarbeitung& verarbeitung,
     : QObject(eltern), socket_(socket), verarbeitung_(verarbeitung), protokoll_(protokoll),
       leser_(net::kMaxAnfrageNutzlast),
       gegenstelle_(socket->peerAddress().toString().toStdString() + ":" +
-                   std::to_string(socket->peerPort())) {
+                   std::to_string(socket->peerPort())),
+      adresse_(socket->peerAddress().toString().toStdString()) {
     socket_->setParent(this);
     socket_->setReadBufferSize(kLesestueck);
     // Request and reply: a small message must not wait for the peer's
@@ -40,8 +45,9 @@ void Verbindung::senden(const std::string& nachricht) {
 }
 
 void Verbindung::weiterlesen() {
-    // A signal from within a reply must not start on the next request.
-    if (in_arbeit_)
+    // A signal from within a reply must not start on the next request, nor
+    // may one overtake a log-on still being checked.
+    if (in_arbeit_ || anmeldung_laeuft_)
         return;
     in_arbeit_ = true;
     lesen_und_beantworten();
@@ -50,7 +56,7 @@ void Verbindung::weiterlesen() {
 
 void Verbindung::lesen_und_beantworten() {
     while (socket_->state() == QAbstractSocket::ConnectedState &&
-           socket_->bytesToWrite() < kMaxUnversendet) {
+           socket_->bytesToWrite() < kMaxUnversendet && !anmeldung_laeuft_) {
         if (leser_.hat_nachricht()) {
             beantworten(leser_.naechste());
             continue;
@@ -65,7 +71,36 @@ void Verbindung::lesen_und_beantworten() {
 }
 
 void Verbindung::beantworten(const net::Nachricht& anfrage) {
-    const Antwort antwort = verarbeitung_.bearbeiten(anfrage);
+    if (Befehlsverarbeitung::ist_Anmeldung(anfrage))
+        return anmelden(anfrage);
+    abschicken(anfrage, verarbeitung_.bearbeiten(anfrage, anmeldung_, adresse_));
+}
+
+void Verbindung::anmelden(const net::Nachricht& anfrage) {
+    auto schritt = verarbeitung_.anmeldung_beginnen(anfrage, anmeldung_, adresse_);
+    if (auto* antwort = std::get_if<Antwort>(&schritt))
+        return abschicken(anfrage, *antwort);
+    anmeldung_laeuft_ = true;
+    auto versuch = std::make_shared<Anmeldeversuch>(std::move(std::get<Anmeldeversuch>(schritt)));
+    // The connection may be gone by the time the keys are derived.
+    QPointer<Verbindung> selbst(this);
+    const auto fertig = [selbst, versuch, anfrage] {
+        if (!selbst)
+            return;
+        selbst->anmeldung_laeuft_ = false;
+        selbst->abschicken(anfrage,
+                           selbst->verarbeitung_.anmeldung_beenden(*versuch, selbst->anmeldung_));
+        selbst->weiterlesen();
+    };
+    QTimer::singleShot(versuch->wartezeit, this, [versuch, fertig] {
+        QThreadPool::globalInstance()->start([versuch, fertig] {
+            Anmeldung_pruefen(*versuch);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), fertig, Qt::QueuedConnection);
+        });
+    });
+}
+
+void Verbindung::abschicken(const net::Nachricht& anfrage, const Antwort& antwort) {
     senden(Antwort_bauen(anfrage.kopf, antwort));
     // Logged before the workstation can hold the reply.
     protokoll_.schreiben(

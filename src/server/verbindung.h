@@ -6,6 +6,7 @@
 // a workstation that does not read cannot make the server hoard memory.
 
 #include "net/protokoll/nachrichtenleser.h"
+#include "server/rechtepruefung.h"
 
 #include <QObject>
 
@@ -35,6 +36,10 @@ private:
     void weiterlesen();
     void lesen_und_beantworten();
     void beantworten(const net::Nachricht& anfrage);
+    // "PP": waits for earlier failures, derives the keys on a worker thread
+    // and answers on the event loop; the connection reads on after the reply.
+    void anmelden(const net::Nachricht& anfrage);
+    void abschicken(const net::Nachricht& anfrage, const Antwort& antwort);
     void rahmenfehler(net::Nachrichtenleser::Fehler fehler);
 
     QTcpSocket* socket_;
@@ -42,7 +47,10 @@ private:
     Anfragenprotokoll& protokoll_;
     net::Nachrichtenleser leser_;
     std::string gegenstelle_;
+    std::string adresse_;
     bool in_arbeit_ = false;
+    bool anmeldung_laeuft_ = false;
+    Anmeldung anmeldung_;
 };
 
 } // namespace tavona::server

@@ -20,6 +20,8 @@ void ServerTest::server_starten() {
     server = std::make_unique<Serverprozess>(verzeichnis.pfad(),
                                              std::vector<std::string>{"--heute", kHeute});
     client = std::make_unique<Testclient>(server->port());
+    // Writes need a log-on; the tests that are about rights log on themselves.
+    ASSERT_TRUE(client->anmelden(kVerwalter, kVerwalterKennwort));
 }
 
 Ergebnis ServerTest::verwaltung(const std::vector<std::string>& args) {
