@@ -50,7 +50,7 @@ Antwort ausfuehren(const Eintrag& e, Datenbank& db, Dienste& dienste, const Anfr
         Lesetransaktion t(db);
         return e.bearbeiter(dienste, anfrage);
     }
-    if (auto nein = Recht_fehlt(dienste, anfrage, anmeldung))
+    if (auto nein = Recht_fehlt(anfrage, anmeldung))
         return *nein;
     return e.bearbeiter(dienste, anfrage);
 }
@@ -121,11 +121,12 @@ Befehlsverarbeitung::anmeldung_beginnen(const net::Nachricht& anfrage, Anmeldung
 
 Antwort Befehlsverarbeitung::anmeldung_beenden(const Anmeldeversuch& versuch,
                                                Anmeldung& anmeldung) {
-    Antwort antwort =
-        abgesichert([&] { return Anmeldung_abschliessen(dienste_, versuch, bremse_); });
-    if (antwort.erfolgreich())
-        anmeldung = {versuch.name, versuch.benutzer->stufe};
-    return antwort;
+    return abgesichert([&] {
+        Antwort antwort = Anmeldung_abschliessen(dienste_, versuch, bremse_);
+        if (antwort.erfolgreich())
+            anmeldung = {versuch.name, versuch.benutzer->stufe, Rechte_laden(dienste_)};
+        return antwort;
+    });
 }
 
 } // namespace tavona::server

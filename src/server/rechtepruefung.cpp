@@ -67,8 +67,8 @@ std::optional<Bedarf> bedarf(const Anfrage& a) {
     return std::nullopt;
 }
 
-// As a workstation reads it: a missing or faulty file leaves every right to
-// the administrator; entries beyond a short file stay closed.
+} // namespace
+
 Rechtetabelle Rechte_laden(Dienste& d) {
     Rechtetabelle tabelle;
     const auto datei = d.dateien.lesen(0, Rechtetabelle::kDateiname);
@@ -88,25 +88,26 @@ Rechtetabelle Rechte_laden(Dienste& d) {
     return tabelle;
 }
 
-bool erfuellt(Dienste& d, const Bedarf& b, const Anmeldung& anmeldung) {
+namespace {
+
+bool erfuellt(const Bedarf& b, const Anmeldung& anmeldung) {
     if (!anmeldung.aktiv())
         return false;
     if (b.verwalter)
         return anmeldung.stufe == 1;
     if (b.rechte.empty())
         return true;
-    const Rechtetabelle tabelle = Rechte_laden(d);
     for (Recht r : b.rechte)
-        if (tabelle.erlaubt(r, anmeldung.stufe))
+        if (anmeldung.rechte.erlaubt(r, anmeldung.stufe))
             return true;
     return false;
 }
 
 } // namespace
 
-std::optional<Antwort> Recht_fehlt(Dienste& d, const Anfrage& a, const Anmeldung& anmeldung) {
+std::optional<Antwort> Recht_fehlt(const Anfrage& a, const Anmeldung& anmeldung) {
     const auto b = bedarf(a);
-    if (!b || erfuellt(d, *b, anmeldung))
+    if (!b || erfuellt(*b, anmeldung))
         return std::nullopt;
     return Antwort::fehler(kKeineRechte);
 }

@@ -26,6 +26,7 @@
 //                       einstellen
 //     any other name    the system administrator (level 1)
 
+#include "core/rechte.h"
 #include "server/anfrage.h"
 
 #include <optional>
@@ -36,15 +37,21 @@ namespace tavona::server {
 inline constexpr const char* kKeineRechte = "Sie haben keine ausreichenden Rechte !";
 
 // Who is logged on at one connection: set by an accepted "PP", cleared by a
-// refused one.
+// refused one. The rights table is read at the log-on, as a workstation
+// reads it then: a changed table counts from the next log-on.
 struct Anmeldung {
     std::string name;
     int stufe = 0; // 0: nobody
+    Rechtetabelle rechte;
 
     bool aktiv() const { return stufe > 0; }
 };
 
+// "RECHTE.TVW" as a workstation reads it: a missing or faulty file leaves
+// every right to the administrator; entries beyond a short file stay closed.
+Rechtetabelle Rechte_laden(Dienste& d);
+
 // The refusal, or nothing when the request may run.
-std::optional<Antwort> Recht_fehlt(Dienste& d, const Anfrage& a, const Anmeldung& anmeldung);
+std::optional<Antwort> Recht_fehlt(const Anfrage& a, const Anmeldung& anmeldung);
 
 } // namespace tavona::server
