@@ -1,5 +1,5 @@
-// Round trips of the client connection on loopback: "DR", "DW" and a month's "RX"
-// against the real tavona-server (plant "Nord" of the integration tests), and
+// Round trips of the client connection on loopback: "DR", "DW" and a month's
+// "RX" against the real tavona-server (plant "Nord" of the integration tests), and
 // "DR" against an echo server of the same framing that answers at once with a
 // fixed day record, the floor set by the sockets and the client's event loop.
 // The echo runs both as a process of its own, like the real server, and on a
@@ -10,6 +10,7 @@
 #include "core/kalender.h"
 #include "core/tagessatz.h"
 #include "echoserver.h"
+#include "gemeinsam/passwortblock.h"
 #include "integration/arbeitsplatz.h"
 #include "integration/testserver.h"
 #include "net/protokoll/befehle.h"
@@ -61,8 +62,8 @@ void Monat_lesen(benchmark::State& state, Arbeitsplatz& a) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(kJanuar * kTagessatzBytes));
 }
 
-// One "DW" per iteration, the days of January in turn, each with a new value:
-// every write is a committed transaction on disk.
+// One "DW" per iteration by the administrator, the days of January in turn,
+// each with a new value: every write is a committed transaction on disk.
 void Tage_schreiben(benchmark::State& state, Arbeitsplatz& a) {
     const double erster = Datum_kodieren(2024, 1, 1);
     int tag = 0;
@@ -109,12 +110,16 @@ int main(int argc, char** argv) {
     DR("DR/tavona-server", am_server);
     DR("DR/Echoserver-Prozess", am_echo_prozess);
     DR("DR/Echoserver-Faden", am_echo_faden);
-    benchmark::RegisterBenchmark("RX/tavona-server/Januar",
-                                 [&](benchmark::State& s) { Monat_lesen(s, am_server); })
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
+    am_server.daten().Benutzer = "NRNVMWY";
+    am_server.daten().Passwortblock = Passwortblock("TAVONA");
+    if (!am_server.verbindung.ServerBefehl("PP", kNord, Datum_kodieren(2024, 1, 1)))
+        return 1;
     benchmark::RegisterBenchmark("DW/tavona-server",
                                  [&](benchmark::State& s) { Tage_schreiben(s, am_server); })
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("RX/tavona-server/Januar",
+                                 [&](benchmark::State& s) { Monat_lesen(s, am_server); })
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();

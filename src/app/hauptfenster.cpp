@@ -3,6 +3,7 @@
 #include "app/systemparameter_seite.h"
 #include "catalogue/katalogumgebung.h"
 #include "catalogue/ui/auswahl_seite.h"
+#include "core/dateien.h"
 #include "core/kalender.h"
 #include "core/server_ini.h"
 #include "core/tavona_ini.h"
@@ -29,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <fstream>
+#include <iterator>
 
 namespace tavona::app {
 namespace {
@@ -268,7 +271,24 @@ void TForm1::Tag_anzeigen(double datum) {
     messwerte_->Lies_und_aktualisiere_ListBox();
 }
 
+std::optional<std::string> TForm1::Limitsinhalt() const {
+    std::ifstream ein(Datei_im_Verzeichnis(a_.sitzung.Programmverzeichnis, "LIMITS.INI"),
+                      std::ios::binary);
+    if (!ein)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
 void TForm1::Limits_sichern() {
+    const auto inhalt = Limitsinhalt();
+    if (inhalt == limits_abgeglichen_) {
+        a_.protokoll.Meldung("LIMITS.INI unverändert.");
+        return;
+    }
+    if (!a_.sitzung.angemeldet) {
+        a_.dialoge.meldung("Zum Speichern der Einstellungen auf dem Server bitte anmelden.");
+        Anmeldedialog();
+    }
     verbindung_->daten().Transferdatei = "LIMITS.INI";
     a_.protokoll.Meldung("Limits_sichern..");
     Delay(500);
@@ -280,8 +300,10 @@ void TForm1::Limits_sichern() {
             Delay(200);
         QApplication::restoreOverrideCursor();
     }
-    if (verbindung_->ServerBefehl("WX", a_.sitzung.Anlagenkennung, a_.sitzung.aktuelles_Datum))
+    if (verbindung_->ServerBefehl("WX", a_.sitzung.Anlagenkennung, a_.sitzung.aktuelles_Datum)) {
+        limits_abgeglichen_ = inhalt;
         return;
+    }
     const std::string text = "Fehler ! LIMITS.INI wurde nicht gesichert.";
     if (!a_.sitzung.Schnellstop)
         a_.dialoge.meldung(text);

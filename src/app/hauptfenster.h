@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -64,7 +65,9 @@ public:
     // abandoned (`Stoppstatus` > 0); the caller then ends the program.
     bool FormCreate();
 
-    // Sends the plant settings file back to the server.
+    // Sends the plant settings file back to the server when it differs from
+    // what the last plant load fetched; nobody logged on is asked to log on
+    // first, as the server takes it only from a user with the right.
     void Limits_sichern();
     // The user picked plant `position` (0-based) in the plant box.
     void Anlage_wechseln(int position);
@@ -108,6 +111,8 @@ private:
     void Fenster_platzieren();
     void Init_Vars_2();
     bool Anlage_laden();
+    // The local LIMITS.INI as it is now; nothing when there is none.
+    std::optional<std::string> Limitsinhalt() const;
     void Starttag_zeigen();
     void Anlagen_eintragen();
     void FormShow();
@@ -147,6 +152,8 @@ private:
     Instanzmarke marke_;
     std::unique_ptr<net::ServerVerbindung> verbindung_;
     Rechtetabelle rechte_;
+    // LIMITS.INI as fetched or last sent: only a changed file goes back.
+    std::optional<std::string> limits_abgeglichen_;
     Anmeldung anmeldung_;
     std::unique_ptr<TPasswordDlg> passwortDlg_;
     katalog::Anlagenkatalog katalog_;

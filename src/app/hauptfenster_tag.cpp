@@ -40,6 +40,7 @@ bool TForm1::Recht_anfordern(Recht recht) {
 bool TForm1::Anlage_laden() {
     auto u = Katalogumgebung_bauen();
     const auto status = katalog::Init_Names_und_Groups(u, katalog_);
+    limits_abgeglichen_ = Limitsinhalt();
     Katalogzahlen_zeigen();
     messwerte_->Anlage_geladen();
     auswahl_->Anlage_geladen();

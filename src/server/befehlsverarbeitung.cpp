@@ -1,6 +1,5 @@
 #include "server/befehlsverarbeitung.h"
 
-#include "server/anmeldebefehl.h"
 #include "server/berichtsbefehle.h"
 #include "server/dateibefehle.h"
 #include "server/onlinebefehle.h"
@@ -27,7 +26,7 @@ constexpr Eintrag kBefehle[] = {
     {"CA", Befehl_CA, liest},        {"DI", Befehl_DI, liest},
     {"DR", Tag_lesen, liest},        {"HR", Tag_lesen, liest},
     {"DW", Tag_schreiben, schreibt}, {"DZ", Tag_schreiben, schreibt},
-    {"PP", Befehl_PP, schreibt},     {"CN", Befehl_CN, liest},
+    {"PP", nullptr, schreibt},       {"CN", Befehl_CN, liest},
     {"CG", Befehl_CG, liest},        {"CJ", Befehl_CJ, liest},
     {"C1", Befehl_C1, liest},        {"C2", Befehl_C2, liest},
     {"CX", Befehl_CX, liest},        {"WX", Datei_ablegen, schreibt},
@@ -45,23 +44,21 @@ const Eintrag* suchen(std::string_view code) {
     return nullptr;
 }
 
-Antwort ausfuehren(const Eintrag& e, Datenbank& db, Dienste& dienste, const Anfrage& anfrage) {
-    if (!e.lesend)
+Antwort ausfuehren(const Eintrag& e, Datenbank& db, Dienste& dienste, const Anfrage& anfrage,
+                   const Anmeldung& anmeldung) {
+    if (e.lesend) {
+        Lesetransaktion t(db);
         return e.bearbeiter(dienste, anfrage);
-    Lesetransaktion t(db);
+    }
+    if (auto nein = Recht_fehlt(anfrage, anmeldung))
+        return *nein;
     return e.bearbeiter(dienste, anfrage);
 }
 
-} // namespace
-
-Antwort Befehlsverarbeitung::bearbeiten(const net::Nachricht& anfrage) {
-    if (!net::Pruefsumme_passt(net::Bytesumme(anfrage.nutzlast), anfrage.kopf.CheckSum))
-        return Antwort::fehler("Checksumme der Anfrage falsch !");
-    const Eintrag* eintrag = suchen(anfrage.kopf.sBefehl);
-    if (!eintrag)
-        return Antwort::fehler("Unbekannter Befehl : " + Lesbar(anfrage.kopf.sBefehl));
+// Whatever went wrong, the workstation gets its answer and the server goes on.
+template <typename Schritt> Antwort abgesichert(Schritt&& schritt) {
     try {
-        return ausfuehren(*eintrag, db_, dienste_, Anfrage(anfrage));
+        return schritt();
     } catch (const Sperrfehler&) {
         // The connection tries again once the other process lets go.
         throw;
@@ -70,11 +67,69 @@ Antwort Befehlsverarbeitung::bearbeiten(const net::Nachricht& anfrage) {
         antwort.notiz = f.what();
         return antwort;
     } catch (const std::exception& f) {
-        // Whatever went wrong, the workstation gets its answer and the server goes on.
         Antwort antwort = Antwort::fehler("Fehler am Server !");
         antwort.notiz = f.what();
         return antwort;
     }
+}
+
+} // namespace
+
+std::optional<Antwort> Befehlsverarbeitung::vorpruefen(const net::Nachricht& anfrage) {
+    if (!net::Pruefsumme_passt(net::Bytesumme(anfrage.nutzlast), anfrage.kopf.CheckSum))
+        return Antwort::fehler("Checksumme der Anfrage falsch !");
+    if (!suchen(anfrage.kopf.sBefehl))
+        return Antwort::fehler("Unbekannter Befehl : " + Lesbar(anfrage.kopf.sBefehl));
+    return std::nullopt;
+}
+
+Antwort Befehlsverarbeitung::bearbeiten(const net::Nachricht& anfrage, Anmeldung& anmeldung,
+                                        const std::string& adresse) {
+    if (ist_Anmeldung(anfrage)) {
+        auto schritt = anmeldung_beginnen(anfrage, anmeldung, adresse);
+        if (auto* antwort = std::get_if<Antwort>(&schritt))
+            return *antwort;
+        auto& versuch = std::get<Anmeldeversuch>(schritt);
+        Anmeldung_pruefen(versuch);
+        return anmeldung_beenden(versuch, anmeldung);
+    }
+    if (auto nein = vorpruefen(anfrage))
+        return *nein;
+    return abgesichert([&] {
+        return ausfuehren(*suchen(anfrage.kopf.sBefehl), db_, dienste_, Anfrage(anfrage),
+                          anmeldung);
+    });
+}
+
+bool Befehlsverarbeitung::ist_Anmeldung(const net::Nachricht& anfrage) {
+    return anfrage.kopf.sBefehl == "PP";
+}
+
+std::variant<Antwort, Anmeldeversuch>
+Befehlsverarbeitung::anmeldung_beginnen(const net::Nachricht& anfrage, Anmeldung& anmeldung,
+                                        const std::string& adresse) {
+    // Whatever comes of it, the connection's earlier log-on ends here.
+    anmeldung = {};
+    if (auto nein = vorpruefen(anfrage))
+        return *nein;
+    std::optional<Anmeldeversuch> versuch;
+    const Antwort fehler = abgesichert([&] {
+        versuch = Anmeldung_vorbereiten(dienste_, Anfrage(anfrage), adresse, bremse_);
+        return Antwort::ok();
+    });
+    if (!versuch)
+        return fehler;
+    return std::move(*versuch);
+}
+
+Antwort Befehlsverarbeitung::anmeldung_beenden(const Anmeldeversuch& versuch,
+                                               Anmeldung& anmeldung) {
+    return abgesichert([&] {
+        Antwort antwort = Anmeldung_abschliessen(dienste_, versuch, bremse_);
+        if (antwort.erfolgreich())
+            anmeldung = {versuch.name, versuch.benutzer->stufe, Rechte_laden(dienste_)};
+        return antwort;
+    });
 }
 
 } // namespace tavona::server

@@ -27,6 +27,7 @@ const std::vector<Verwaltungsbefehl>& befehle() {
         {"benutzer-loeschen", {"NAME"}, {}, {}},
         {"benutzer", {}, {}, {}},
         {"sperren", {}, {"anlage", "bis"}, {}},
+        {"entsperren", {}, {"anlage", "von", "bis"}, {}},
         {"neuberechnung", {}, {"anlage"}, {"von", "bis"}},
         {"import", {"DATEI"}, {"anlage"}, {"format", "zuordnung"}},
         {"pruefen", {}, {"anlage"}, {"von", "bis"}},
@@ -275,6 +276,11 @@ Aufruf:
       auch, zeigt das Kennwort aber jedem in der Prozessliste.
   sperren --anlage N --bis TT.MM.JJJJ
       Sperrt alle Tage der Anlage N bis einschließlich zum angegebenen Tag.
+      Nur so werden Tage gesperrt: einen Sperrvermerk von einem
+      Arbeitsplatz lehnt der Server ab.
+  entsperren --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ
+      Hebt die Sperre der Tage vom ersten bis einschließlich zum zweiten
+      angegebenen Tag auf.
   neuberechnung --anlage N [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ]
       Berechnet die Formelwerte der gespeicherten Tage der Anlage N mit
       ihrem aktuellen Katalog und LIMITS.INI neu, Tag für Tag in

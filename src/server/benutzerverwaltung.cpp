@@ -5,31 +5,30 @@
 #include "server/namen.h"
 
 namespace tavona::server {
-namespace {
 
-std::string gross(std::string_view kennwort) {
+std::string Kennwort_gross(std::string_view kennwort) {
     return utf8_nach_win1252(Grossschreibung(win1252_nach_utf8(kennwort)));
 }
 
-Kennwortpruefwert ableiten(std::string_view kennwort) {
-    return Kennwort_ableiten(gross(kennwort));
+std::optional<int> Benutzerverwaltung::pruefen(std::string_view name, std::string_view kennwort) {
+    const auto daten = anmeldedaten(name);
+    const bool passt =
+        Kennwort_passt(Kennwort_gross(kennwort), daten ? daten->pruefwert : Kennwort_attrappe());
+    if (!daten || !passt)
+        return std::nullopt;
+    return daten->stufe;
 }
 
-} // namespace
-
-std::optional<int> Benutzerverwaltung::pruefen(std::string_view name, std::string_view kennwort) {
+std::optional<Anmeldedaten> Benutzerverwaltung::anmeldedaten(std::string_view name) {
     auto a = db_.anweisung("SELECT salz, schluessel, runden, stufe FROM benutzer WHERE name = ?1");
     a.binden_text(1, Grossschreibung(name));
     if (!a.schritt())
         return std::nullopt;
-    const Kennwortpruefwert wert{a.blob(0), a.blob(1), int(a.ganzzahl(2))};
-    if (!Kennwort_passt(gross(kennwort), wert))
-        return std::nullopt;
-    return int(a.ganzzahl(3));
+    return Anmeldedaten{{a.blob(0), a.blob(1), int(a.ganzzahl(2))}, int(a.ganzzahl(3))};
 }
 
 bool Benutzerverwaltung::anlegen(std::string_view name, std::string_view kennwort, int stufe) {
-    const Kennwortpruefwert wert = ableiten(kennwort);
+    const Kennwortpruefwert wert = Kennwort_ableiten(Kennwort_gross(kennwort));
     Transaktion t(db_);
     auto a = db_.anweisung("INSERT OR IGNORE INTO benutzer (name, salz, schluessel, runden, stufe) "
                            "VALUES (?1, ?2, ?3, ?4, ?5)");
@@ -45,7 +44,10 @@ bool Benutzerverwaltung::anlegen(std::string_view name, std::string_view kennwor
 }
 
 bool Benutzerverwaltung::kennwort_setzen(std::string_view name, std::string_view kennwort) {
-    const Kennwortpruefwert wert = ableiten(kennwort);
+    return pruefwert_setzen(name, Kennwort_ableiten(Kennwort_gross(kennwort)));
+}
+
+bool Benutzerverwaltung::pruefwert_setzen(std::string_view name, const Kennwortpruefwert& wert) {
     Transaktion t(db_);
     db_.anweisung("UPDATE benutzer SET salz = ?2, schluessel = ?3, runden = ?4 WHERE name = ?1")
         .binden_text(1, Grossschreibung(name))

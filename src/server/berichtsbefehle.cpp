@@ -29,10 +29,29 @@ Antwort lesen(Dienste& d, const Anfrage& a, const Lesen& holen) {
     return Antwort::ok({}, "KEINE");
 }
 
-Antwort ablegen(Dienste& d, const Anfrage& a, std::size_t groesse, const Ablegen& speichern) {
+// The first and last day of the month or year a report record belongs to.
+using Zeitraum = std::pair<std::int64_t, std::int64_t>;
+using Zeitraum_von = Zeitraum (*)(const Datum&);
+
+Zeitraum Monat_von(const Datum& d) {
+    const auto erster = std::int64_t(Datum_kodieren(d.jahr, d.monat, 1));
+    return {erster, erster + Tage_im_Monat(d.monat, d.jahr) - 1};
+}
+
+Zeitraum Jahr_von(const Datum& d) {
+    return {std::int64_t(Datum_kodieren(d.jahr, 1, 1)),
+            std::int64_t(Datum_kodieren(d.jahr, 12, 31))};
+}
+
+// A report is stored only for a period that shares days with the diary.
+Antwort ablegen(Dienste& d, const Anfrage& a, std::size_t groesse, Zeitraum_von zeitraum,
+                const Ablegen& speichern) {
     std::optional<Anlage> anlage;
     if (auto nein = abgelehnt(d, a, anlage))
         return *nein;
+    const auto [von, bis] = zeitraum(*a.datum);
+    if (bis < anlage->beginn || von > anlage->ende)
+        return Antwort::fehler("Zeitraum liegt außerhalb des Tagebuchs !");
     if (a.nutzlast.size() != groesse)
         return Groesse_falsch(a.nutzlast.size(), groesse);
     speichern(*anlage, *a.datum, a.nutzlast);
@@ -54,7 +73,7 @@ Antwort Befehl_RJ(Dienste& d, const Anfrage& a) {
 }
 
 Antwort Befehl_WM(Dienste& d, const Anfrage& a) {
-    return ablegen(d, a, net::kMonatsergebnisBytes,
+    return ablegen(d, a, net::kMonatsergebnisBytes, Monat_von,
                    [&](const Anlage& anlage, const Datum& datum, std::string_view satz) {
                        d.berichte.monatsergebnis_ablegen(anlage.nummer, datum.jahr, datum.monat,
                                                          satz);
@@ -62,7 +81,7 @@ Antwort Befehl_WM(Dienste& d, const Anfrage& a) {
 }
 
 Antwort Befehl_WJ(Dienste& d, const Anfrage& a) {
-    return ablegen(d, a, net::kJahresstatistikBytes,
+    return ablegen(d, a, net::kJahresstatistikBytes, Jahr_von,
                    [&](const Anlage& anlage, const Datum& datum, std::string_view satz) {
                        d.berichte.jahresstatistik_ablegen(anlage.nummer, datum.jahr, satz);
                    });

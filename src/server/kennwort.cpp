@@ -32,14 +32,23 @@ bool gleich(std::string_view a, std::string_view b) {
     return unterschied == 0;
 }
 
+std::string zufall(int bytes) {
+    std::array<quint32, 16> worte;
+    QRandomGenerator::system()->fillRange(worte.data(), worte.size());
+    return std::string(reinterpret_cast<const char*>(worte.data()), std::size_t(bytes));
+}
+
 } // namespace
 
 Kennwortpruefwert Kennwort_ableiten(std::string_view kennwort) {
-    std::array<quint32, kSalzBytes / 4> zufall;
-    QRandomGenerator::system()->fillRange(zufall.data(), zufall.size());
     Kennwortpruefwert wert;
-    wert.salz.assign(reinterpret_cast<const char*>(zufall.data()), kSalzBytes);
+    wert.salz = zufall(kSalzBytes);
     wert.schluessel = ableiten(kennwort, wert.salz, wert.runden);
+    return wert;
+}
+
+const Kennwortpruefwert& Kennwort_attrappe() {
+    static const Kennwortpruefwert wert{zufall(kSalzBytes), zufall(kSchluesselBytes)};
     return wert;
 }
 

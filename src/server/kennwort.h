@@ -18,5 +18,9 @@ struct Kennwortpruefwert {
 
 Kennwortpruefwert Kennwort_ableiten(std::string_view kennwort);
 bool Kennwort_passt(std::string_view kennwort, const Kennwortpruefwert& wert);
+// A check value no password matches, with the rounds of a real one: checking
+// an unknown user costs as much as a known one, so the time of a refusal does
+// not tell whether the name exists.
+const Kennwortpruefwert& Kennwort_attrappe();
 
 } // namespace tavona::server

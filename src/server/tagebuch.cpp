@@ -3,6 +3,7 @@
 #include "core/kalender.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tavona::server {
 namespace {
@@ -120,24 +121,33 @@ std::string Tagebuch::monat(int anlage, int jahr, int monat) {
 }
 
 int Tagebuch::sperren(int anlage, std::int64_t bis) {
+    return sperre_setzen(anlage, std::numeric_limits<std::int64_t>::min(), bis, true);
+}
+
+int Tagebuch::entsperren(int anlage, std::int64_t von, std::int64_t bis) {
+    return sperre_setzen(anlage, von, bis, false);
+}
+
+int Tagebuch::sperre_setzen(int anlage, std::int64_t von, std::int64_t bis, bool sperre) {
     Transaktion t(db_);
-    std::vector<std::pair<std::int64_t, Tagessatz>> offen;
+    std::vector<std::pair<std::int64_t, Tagessatz>> aendern;
     auto lesen = db_.anweisung("SELECT t.datum, t.satz FROM tage t JOIN anlagen a "
-                               "ON a.nummer = t.anlage WHERE t.anlage = ?1 AND t.datum <= ?2 "
+                               "ON a.nummer = t.anlage WHERE t.anlage = ?1 "
+                               "AND t.datum BETWEEN ?2 AND ?3 "
                                "AND t.datum BETWEEN a.beginn AND a.ende");
-    lesen.binden(1, anlage).binden(2, bis);
+    lesen.binden(1, anlage).binden(2, von).binden(3, bis);
     while (lesen.schritt()) {
         const auto satz = Tagessatz::lesen(lesen.blob(1));
-        if (satz && !satz->gesperrt())
-            offen.emplace_back(lesen.ganzzahl(0), *satz);
+        if (satz && satz->gesperrt() != sperre)
+            aendern.emplace_back(lesen.ganzzahl(0), *satz);
     }
     auto schreiben = db_.anweisung("UPDATE tage SET satz = ?1 WHERE anlage = ?2 AND datum = ?3");
-    for (auto& [tag, satz] : offen) {
-        satz.setze(kSlotSperre, kGesperrt);
+    for (auto& [tag, satz] : aendern) {
+        satz.setze(kSlotSperre, sperre ? kGesperrt : kFehlwert);
         schreiben.binden_blob(1, satz.schreiben()).binden(2, anlage).binden(3, tag).ausfuehren();
     }
     t.bestaetigen();
-    return int(offen.size());
+    return int(aendern.size());
 }
 
 } // namespace tavona::server

@@ -50,8 +50,12 @@ public:
     // Marks every day of the diary up to `bis` as locked; the number of days
     // that were not locked before.
     int sperren(int anlage, std::int64_t bis);
+    // Takes the mark off the days from `von` to `bis`; the number of days
+    // that were locked.
+    int entsperren(int anlage, std::int64_t von, std::int64_t bis);
 
 private:
+    int sperre_setzen(int anlage, std::int64_t von, std::int64_t bis, bool sperre);
     bool verlaengern(const Anlage& a, std::int64_t heute);
 
     Datenbank& db_;

@@ -25,6 +25,11 @@ bool datum_passt(const Tagessatz& satz, const Datum& datum) {
            satz.wert(kSlotJahr) == datum.jahr;
 }
 
+bool schon_gesperrt(Dienste& d, int anlage, std::int64_t tag) {
+    const auto satz = Tagessatz::lesen(d.tagebuch.tag(anlage, tag).value_or(""));
+    return satz && satz->gesperrt();
+}
+
 Antwort ergebnis(Tagebuch::Ergebnis e, const Anfrage& a) {
     switch (e) {
     case Tagebuch::Ergebnis::Geschrieben:
@@ -79,6 +84,9 @@ Antwort Tag_schreiben(Dienste& d, const Anfrage& a) {
         return Antwort::fehler("Tagessatz enthält ungültige Zahlen !");
     if (!datum_passt(*satz, *a.datum))
         return Antwort::fehler("Datum im Tagessatz passt nicht !");
+    // A locked day stays locked for good: only the administrator sets the mark.
+    if (satz->gesperrt() && !schon_gesperrt(d, *a.anlage, *a.tag))
+        return Antwort::fehler("Sperrvermerk setzt nur der Server !");
     return ergebnis(d.tagebuch.schreiben(*a.anlage, *a.tag, *satz), a);
 }
 

@@ -5,7 +5,11 @@
 #include "server/befehlsverarbeitung.h"
 #include "server/datenbank.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace tavona::server {
 namespace {
@@ -27,7 +31,8 @@ Verbindung::Verbindung(QTcpSocket* socket, Befehlsverarbeitung& verarbeitung,
     : QObject(eltern), socket_(socket), verarbeitung_(verarbeitung), protokoll_(protokoll),
       leser_(net::kMaxAnfrageNutzlast, net::Nachrichtenleser::Laengenfeld::Streng),
       gegenstelle_(socket->peerAddress().toString().toStdString() + ":" +
-                   std::to_string(socket->peerPort())) {
+                   std::to_string(socket->peerPort())),
+      adresse_(socket->peerAddress().toString().toStdString()) {
     socket_->setParent(this);
     socket_->setReadBufferSize(kLesestueck);
     // Request and reply: a small message must not wait for the peer's
@@ -64,9 +69,10 @@ void Verbindung::senden(const std::string& nachricht) {
 }
 
 void Verbindung::weiterlesen() {
-    // A signal from within a reply must not start on the next request, and
-    // a request waiting for the database keeps the ones after it waiting.
-    if (in_arbeit_ || wartend_)
+    // A signal from within a reply must not start on the next request, a
+    // request waiting for the database keeps the ones after it waiting, and
+    // none may overtake a log-on still being checked.
+    if (in_arbeit_ || wartend_ || anmeldung_laeuft_)
         return;
     in_arbeit_ = true;
     lesen_und_beantworten();
@@ -75,7 +81,7 @@ void Verbindung::weiterlesen() {
 
 void Verbindung::lesen_und_beantworten() {
     while (socket_->state() == QAbstractSocket::ConnectedState &&
-           socket_->bytesToWrite() < kMaxUnversendet && !wartend_) {
+           socket_->bytesToWrite() < kMaxUnversendet && !wartend_ && !anmeldung_laeuft_) {
         if (leser_.hat_nachricht()) {
             beantworten(leser_.naechste());
             continue;
@@ -106,25 +112,54 @@ void Verbindung::beantworten(net::Nachricht anfrage) {
         protokoll_.schreiben(gegenstelle_ + "  XX als Anfrage nicht beantwortet");
         return;
     }
+    if (Befehlsverarbeitung::ist_Anmeldung(anfrage))
+        return anmelden(anfrage);
     const std::optional<Antwort> antwort = bearbeiten(anfrage);
-    if (!antwort)
-        return;
-    senden(Antwort_bauen(anfrage.kopf, *antwort));
+    if (antwort)
+        abschicken(anfrage, *antwort);
+}
+
+void Verbindung::anmelden(const net::Nachricht& anfrage) {
+    auto schritt = verarbeitung_.anmeldung_beginnen(anfrage, anmeldung_, adresse_);
+    if (auto* antwort = std::get_if<Antwort>(&schritt))
+        return abschicken(anfrage, *antwort);
+    anmeldung_laeuft_ = true;
+    auto versuch = std::make_shared<Anmeldeversuch>(std::move(std::get<Anmeldeversuch>(schritt)));
+    // The connection may be gone by the time the keys are derived.
+    QPointer<Verbindung> selbst(this);
+    const auto fertig = [selbst, versuch, anfrage] {
+        if (!selbst)
+            return;
+        selbst->anmeldung_laeuft_ = false;
+        selbst->abschicken(anfrage,
+                           selbst->verarbeitung_.anmeldung_beenden(*versuch, selbst->anmeldung_));
+        selbst->weiterlesen();
+    };
+    QTimer::singleShot(versuch->wartezeit, this, [versuch, fertig] {
+        QThreadPool::globalInstance()->start([versuch, fertig] {
+            Anmeldung_pruefen(*versuch);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), fertig, Qt::QueuedConnection);
+        });
+    });
+}
+
+void Verbindung::abschicken(const net::Nachricht& anfrage, const Antwort& antwort) {
+    senden(Antwort_bauen(anfrage.kopf, antwort));
     // Logged before the workstation can hold the reply.
     protokoll_.schreiben(
-        Anfragezeile(gegenstelle_, anfrage.kopf, anfrage.nutzlast.size(), *antwort));
+        Anfragezeile(gegenstelle_, anfrage.kopf, anfrage.nutzlast.size(), antwort));
     // The workstation waits for nothing else: out now, not on the next turn of the loop.
     socket_->flush();
-    if (antwort->mitteilung)
+    if (antwort.mitteilung)
         emit mitteilung(
-            Mitteilung_bauen(*antwort->mitteilung, anfrage.kopf.sAnlage, anfrage.kopf.sDatum));
+            Mitteilung_bauen(*antwort.mitteilung, anfrage.kopf.sAnlage, anfrage.kopf.sDatum));
 }
 
 // Nothing when the request waits for another process's lock to end.
 std::optional<Antwort> Verbindung::bearbeiten(net::Nachricht& anfrage) {
     const auto jetzt = std::chrono::steady_clock::now();
     try {
-        Antwort antwort = verarbeitung_.bearbeiten(anfrage);
+        Antwort antwort = verarbeitung_.bearbeiten(anfrage, anmeldung_, adresse_);
         gesperrt_seit_ = {};
         return antwort;
     } catch (const Sperrfehler& f) {

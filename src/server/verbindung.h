@@ -9,6 +9,7 @@
 // timer, not in the event loop, so the other workstations go on meanwhile.
 
 #include "net/protokoll/nachrichtenleser.h"
+#include "server/rechtepruefung.h"
 
 #include <QObject>
 #include <QTimer>
@@ -44,6 +45,10 @@ private:
     void frist_nachfuehren();
     void beantworten(net::Nachricht anfrage);
     std::optional<Antwort> bearbeiten(net::Nachricht& anfrage);
+    // "PP": waits for earlier failures, derives the keys on a worker thread
+    // and answers on the event loop; the connection reads on after the reply.
+    void anmelden(const net::Nachricht& anfrage);
+    void abschicken(const net::Nachricht& anfrage, const Antwort& antwort);
     void rahmenfehler(net::Nachrichtenleser::Fehler fehler);
     void trennen(const std::string& grund);
 
@@ -52,12 +57,15 @@ private:
     Anfragenprotokoll& protokoll_;
     net::Nachrichtenleser leser_;
     std::string gegenstelle_;
+    std::string adresse_;
     bool in_arbeit_ = false;
     QTimer rahmenfrist_;
     // The request that found the database locked, and since when it tries.
     std::optional<net::Nachricht> wartend_;
     std::chrono::steady_clock::time_point gesperrt_seit_;
     QTimer wiederholung_;
+    bool anmeldung_laeuft_ = false;
+    Anmeldung anmeldung_;
 };
 
 } // namespace tavona::server

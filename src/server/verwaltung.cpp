@@ -168,6 +168,19 @@ void sperren(Umgebung& u) {
           << Datum_formatieren(double(bis)) << " gesperrt.\n";
 }
 
+void entsperren(Umgebung& u) {
+    const int anlage = anlagennummer(u, false);
+    const std::int64_t von = datum(u.z.option("von"), "von");
+    const std::int64_t bis = datum(u.z.option("bis"), "bis");
+    if (von > bis)
+        throw Abgelehnt("--von " + u.z.option("von") + " liegt nach --bis " + u.z.option("bis") +
+                        ".");
+    const int frei = Tagebuch(u.db).entsperren(anlage, von, bis);
+    u.aus << frei << " Tage von " << Anlagenkennung(anlage) << " vom "
+          << Datum_formatieren(double(von)) << " bis " << Datum_formatieren(double(bis))
+          << " entsperrt.\n";
+}
+
 struct Zeitraum {
     std::optional<std::int64_t> von, bis;
 };
@@ -287,6 +300,7 @@ const std::map<std::string, std::function<void(Umgebung&)>>& ausfuehrungen() {
         {"benutzer-loeschen", benutzer_loeschen},
         {"benutzer", benutzer},
         {"sperren", sperren},
+        {"entsperren", entsperren},
         {"neuberechnung", neuberechnung},
         {"import", importieren},
         {"pruefen", pruefen},

@@ -122,12 +122,17 @@ private slots:
         QVERIFY(enthaelt(a.dialoge.texte, "Nachricht vom Server : Wartung um 18 Uhr"));
         QCOMPARE(rechte_geladen(), vorher + 1); // "USER": the rights are loaded again
 
-        // Switching sends this plant's settings back and loads the other catalogue.
+        // Switching sends this plant's changed settings back, after a log-on
+        // (the server takes them only from a user with the right), and loads
+        // the other catalogue.
         Einstellungsdatei limits(a.ordner / "LIMITS.INI");
         limits.schreibe("Test", "Marke", "vor dem Wechsel");
         const int zeilen = a.fenster->Messnam()->count();
+        anmelden_als("MEISTER", "MEISTER");
         a.fenster->Anlage_wechseln(1);
         QCOMPARE(a.anwendung->sitzung.Anlagenkennung, std::string("@_ANL2"));
+        QVERIFY(enthaelt(a.dialoge.texte,
+                         "Zum Speichern der Einstellungen auf dem Server bitte anmelden."));
         QVERIFY(server_datei(1, "LIMITS.INI").find("Marke=vor dem Wechsel") != std::string::npos);
         QVERIFY(a.fenster->Messnam()->count() > 0);
         QVERIFY(a.fenster->Messnam()->count() < zeilen);
@@ -139,6 +144,8 @@ private slots:
         QVERIFY(a.fenster->isVisible());
         QVERIFY(enthaelt(a.dialoge.texte, "Benutzer MEISTER wurde abgemeldet."));
         QCOMPARE(a.anwendung->sitzung.Rechtestufe, 4);
+        // Settings that did not change since the load do not go back.
+        QVERIFY(test::protokolliert(a.anwendung->protokoll, "LIMITS.INI unverändert."));
         QVERIFY(a.fenster->close());
     }
 

@@ -86,10 +86,10 @@ std::vector<int> Grafikindizes(const std::string& bytes) {
     return indizes;
 }
 
-// A workstation with plant 1 loaded and its selection page.
+// A workstation with plant 1 loaded, a user logged on, and its selection page.
 struct Seite {
     explicit Seite(std::uint16_t port) : a(port) {
-        if (a.laden() != Ladestatus::Erfolg)
+        if (!a.anmelden("MEISTER", "MEISTER") || a.laden() != Ladestatus::Erfolg)
             throw std::runtime_error("Musterstadt nicht geladen");
         seite = std::make_unique<Auswahl_Seite>(a.umgebung(), a.anlage);
         seite->Anlage_geladen();

@@ -2,6 +2,7 @@
 
 #include "catalogue/katalog_laden.h"
 #include "core/tavona_ini.h"
+#include "gemeinsam/passwortblock.h"
 
 namespace tavona::test {
 
@@ -31,6 +32,12 @@ Demoarbeitsplatz::Demoarbeitsplatz(std::uint16_t port) {
     sitzung.Programmverzeichnis = ordner.pfad();
     sitzung.Anlagenkennung = Sitzung::Kennung_fuer_Anlage(1);
     sitzung.aktuelles_Datum = uhr.heute() - 1;
+}
+
+bool Demoarbeitsplatz::anmelden(const std::string& name, const std::string& kennwort) {
+    verbindung.daten().Benutzer = name;
+    verbindung.daten().Passwortblock = Passwortblock(kennwort);
+    return verbindung.ServerBefehl("PP", sitzung.Anlagenkennung, uhr.jetzt()) && sitzung.angemeldet;
 }
 
 katalog::Katalogumgebung Demoarbeitsplatz::umgebung() {

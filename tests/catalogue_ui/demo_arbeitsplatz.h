@@ -45,6 +45,9 @@ struct Demoarbeitsplatz {
     katalog::Ladestatus laden(std::function<void(katalog::Anlagenkatalog&)> indexdialoge = {});
     // What `Limits_sichern` sends: LIMITS.INI with "WX".
     bool Limits_senden();
+    // "PP" through the connection, as the log-on dialog sends it; true when
+    // the server accepted the user. Writes need it.
+    bool anmelden(const std::string& name, const std::string& kennwort);
 
     TempVerzeichnis ordner;
     SkriptDialoge dialoge;

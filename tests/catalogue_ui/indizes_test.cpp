@@ -78,6 +78,7 @@ private slots:
 
     void aufbauUndSperre() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), Ladestatus::Erfolg);
         TFo_Indizes mess(Indexdialog::Messungen, a.anlage.katalog, a.anlage.rollen, a.dialoge);
         QCOMPARE(mess.windowTitle(), QStringLiteral("Indizes der Messungen"));
@@ -121,6 +122,7 @@ private slots:
 
     void nurIndizesVonNullBis249() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), Ladestatus::Erfolg);
         auto& rollen = a.anlage.rollen;
         const int vorher = rollen.konfiguriert(Rollengruppe::MesZul, 1);
@@ -160,6 +162,7 @@ private slots:
 
     void schliessenMitAenderungenFragt() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), Ladestatus::Erfolg);
         auto& rollen = a.anlage.rollen;
         const int vorher = rollen.konfiguriert(Rollengruppe::MesAbl, 2);
@@ -196,6 +199,7 @@ private slots:
     // it is fetched again; the stored roles are written and sent.
     void ausDemMenueSpeichernUndSenden() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), Ladestatus::Erfolg);
         a.limits_ini.schreibe("Test", "Marke", "lokal");
         const int csb =
@@ -245,6 +249,7 @@ private slots:
         server->ablegen(1, "LIMITS.INI", limits);
 
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         int gesendet = 0;
         const Indexbearbeitung b{a.umgebung(), [] { return true; },
                                  [&] {
@@ -286,6 +291,7 @@ private slots:
 
         // The next load finds every role.
         test::Demoarbeitsplatz danach(server->port());
+        QVERIFY(danach.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(danach.laden(), Ladestatus::Erfolg);
         QCOMPARE(danach.anlage.Konfigurationsbits, 0);
     }

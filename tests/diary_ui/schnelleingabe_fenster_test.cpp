@@ -12,6 +12,7 @@
 #include "core/sitzung.h"
 #include "core/tavona_ini.h"
 #include "core/uhr.h"
+#include "gemeinsam/passwortblock.h"
 #include "gemeinsam/serverprozess.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
@@ -39,8 +40,6 @@ struct Arbeitsplatz {
     explicit Arbeitsplatz(std::uint16_t port) {
         sitzung.Programmverzeichnis = ordner.pfad();
         sitzung.Anlagenkennung = "@_ANL1";
-        sitzung.angemeldet = true;
-        sitzung.Rechtestufe = 1;
         // The catalogue files travel with the shown day, inside the diary.
         sitzung.aktuelles_Datum = uhr.heute();
         ini.schreibe(tavona_ini::Server, "127.0.0.1");
@@ -48,6 +47,11 @@ struct Arbeitsplatz {
         ini.schreibe(tavona_ini::TimeOut, 5);
     }
     bool laden() {
+        verbindung.daten().Benutzer = "BETRIEBSLEITER";
+        verbindung.daten().Passwortblock = test::Passwortblock("LEITUNG");
+        if (!verbindung.ServerBefehl("PP", sitzung.Anlagenkennung, uhr.jetzt()) ||
+            sitzung.Rechtestufe != 1)
+            return false;
         if (!verbindung.ServerBefehl("DI", sitzung.Anlagenkennung, uhr.heute()))
             return false;
         katalog::Katalogumgebung u{sitzung, verbindung, dialoge,    protokoll,

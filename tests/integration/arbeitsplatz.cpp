@@ -2,6 +2,7 @@
 
 #include "core/kalender.h"
 #include "core/tavona_ini.h"
+#include "gemeinsam/passwortblock.h"
 #include "gemeinsam/protokolliert.h"
 #include "testserver.h"
 
@@ -27,6 +28,12 @@ Arbeitsplatz::Arbeitsplatz(std::uint16_t port, int timeout) : uhr(Tag(kHeute) + 
 bool Arbeitsplatz::befehl(const std::string& code, const std::string& anlage,
                           const std::string& datum) {
     return verbindung.ServerBefehl(code, anlage, Tag(datum));
+}
+
+bool Arbeitsplatz::anmelden(const std::string& name, const std::string& kennwort) {
+    daten().Benutzer = name;
+    daten().Passwortblock = Passwortblock(kennwort);
+    return befehl("PP", kNord, kHeute) && sitzung.angemeldet;
 }
 
 bool Arbeitsplatz::laden(const std::string& anlage) {

@@ -24,6 +24,8 @@ struct Arbeitsplatz {
 
     // `ServerBefehl` for a day given as "dd.mm.yyyy".
     bool befehl(const std::string& code, const std::string& anlage, const std::string& datum);
+    // "PP" as the user: true when the server accepted it.
+    bool anmelden(const std::string& name, const std::string& kennwort);
     // Loads the plant's date window ("DI"), as a plant load does first.
     bool laden(const std::string& anlage);
     // A line of the log that ends with the text (time stamps left aside).

@@ -34,6 +34,7 @@ class BerichteTest : public QObject {
     void rundreise(const std::string& lesen, const std::string& schreiben,
                    std::array<char, N> Serverdaten::*satz, const std::string& datum) {
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kNord));
         QVERIFY(a.befehl(lesen, kNord, datum));
         QVERIFY(a.daten().R_Text != lesen);
@@ -63,6 +64,7 @@ private slots:
     // The annual statistics of the year before the diary are asked for all the same.
     void jahresstatistikVorDemTagebuch() {
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kNord));
 
         QVERIFY(a.befehl("RJ", kNord, "01.01.2023"));

@@ -80,6 +80,7 @@ private slots:
                                                   std::vector<std::string>{"--heute", kHeuteMitte});
 
         Arbeitsplatz a(server_->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kMitte));
         QCOMPARE(a.daten().DataInfo.MinDatum, Tag("15.03.2025"));
         for (double tag = Tag("15.03.2025"); tag <= Tag("30.04.2025"); ++tag) {
@@ -92,6 +93,7 @@ private slots:
     // The grid of March shows the days from the 15th; there is no month before it.
     void MonatsrasterOeffnetDenErstenMonat() {
         Arbeitsplatz a(server_->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kMitte));
         a.sitzung.Anlagenkennung = kMitte;
         a.sitzung.aktuelles_Datum = Tag("20.03.2025");
@@ -129,6 +131,7 @@ private slots:
                  lauf.fehler.c_str());
 
         Arbeitsplatz a(server_->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kMitte));
         QVERIFY(a.befehl("RM", kMitte, "15.03.2025"));
         QCOMPARE(a.daten().R_Text, std::string("RM"));

@@ -30,6 +30,7 @@ private slots:
 
     void serverIni() {
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
 
         QVERIFY(a.verbindung.ServerBefehl("CA", "@_ANL0", a.uhr.jetzt()));
         const std::string ini = datei_lesen(a.ordner / "SERVER.INI");
@@ -60,6 +61,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, inhalt);
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kNord));
 
         QVERIFY(a.befehl(befehl.toStdString(), kNord, kHeute));
@@ -77,6 +79,7 @@ private slots:
     void auswahlvorlage() {
         const std::string inhalt = "[Auswahl]\r\nP1=3\r\n";
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kSued));
         datei_schreiben(a.ordner / "Zulauf.CxP", inhalt);
         a.daten().Transferdatei = "Zulauf.CxP";
@@ -106,6 +109,7 @@ private slots:
         QFETCH(QString, antwort);
         QFETCH(QString, zeile);
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         a.daten().Transferdatei = "LIMITS.INI";
 
         QCOMPARE(a.befehl("CX", anlage.toStdString(), kHeute), antwort == "OK");
@@ -119,6 +123,7 @@ private slots:
         const std::string name = "B_022024@_ANL1.TVW";
         const std::string inhalt = "{\\rtf1 Pumpe 2 gewechselt\\par}";
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kNord));
         datei_schreiben(a.ordner / name, inhalt);
         a.daten().Transferdatei = name;

@@ -116,6 +116,7 @@ inline void Nord_anlegen(Testserver& server) {
     server.verwaltung({"benutzer-anlegen", "Meier", "--stufe", "1", "--passwort", "M1"});
     server.verwaltung({"benutzer-anlegen", "Schulz", "--stufe", "3", "--passwort", "S1"});
     Arbeitsplatz a(server.port());
+    QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
     QVERIFY(a.laden(kNord));
     for (int tag = 1; tag <= 29; ++tag) {
         a.daten().Empfangssatz = Februartag(tag);

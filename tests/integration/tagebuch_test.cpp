@@ -56,6 +56,7 @@ private slots:
         QFETCH(QString, beginn);
         QFETCH(int, satzzahl);
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
 
         QVERIFY(a.laden(anlage.toStdString()));
         const net::MyDataInfo& info = a.daten().DataInfo;
@@ -67,6 +68,7 @@ private slots:
 
     void datumsfensterEinerFehlendenAnlage() {
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kNord));
 
         QVERIFY(!a.laden("@_ANL9"));
@@ -80,6 +82,7 @@ private slots:
     // that day has none and its "HR" is never sent.
     void tagMitSatznummerUndVortag() {
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kNord));
 
         QVERIFY(a.befehl("HR", kNord, "04.01.2024"));
@@ -108,6 +111,7 @@ private slots:
         QFETCH(QString, datum);
         const std::string tag = datum.toStdString();
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kNord));
         QVERIFY(a.befehl("DR", kNord, tag));
         Tagessatz& satz = a.daten().Empfangssatz;
@@ -128,6 +132,7 @@ private slots:
 
     void gesperrterTagWirdAbgewiesen() {
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kSued));
         QVERIFY(a.befehl("DR", kSued, "03.03.2024"));
         QVERIFY(a.daten().Empfangssatz.gesperrt());
@@ -153,6 +158,7 @@ private slots:
         QFETCH(QString, anlage);
         QFETCH(QString, datum);
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(anlage.toStdString()));
         QVERIFY(a.befehl("DR", anlage.toStdString(), kHeute));
         const Tagessatz vorher = a.daten().Empfangssatz;
@@ -179,6 +185,7 @@ private slots:
         QFETCH(int, monat);
         QFETCH(int, tage);
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kNord));
         const auto datum = [&](int tag) {
             return Datum_formatieren(Datum_kodieren(2024, monat, tag));
@@ -210,6 +217,7 @@ private slots:
     void onlinedatenOhneQuelle() {
         QFETCH(QString, befehl);
         Arbeitsplatz a(server->port());
+        QVERIFY(a.anmelden(kVerwalter, kVerwalterKennwort));
         QVERIFY(a.laden(kNord));
 
         QVERIFY(!a.befehl(befehl.toStdString(), kNord, "10.03.2024"));

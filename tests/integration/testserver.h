@@ -16,6 +16,9 @@ namespace tavona::test {
 inline constexpr const char* kHeute = "15.03.2024";
 inline constexpr const char* kNord = "@_ANL1";
 inline constexpr const char* kSued = "@_ANL2";
+// The user every new installation has; writes need a log-on.
+inline constexpr const char* kVerwalter = "NRNVMWY";
+inline constexpr const char* kVerwalterKennwort = "TAVONA";
 
 class Testserver {
 public:

@@ -84,6 +84,7 @@ private slots:
 
     void grenzwertLandetAufDemServer() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
         bool offen = false;
         test::wenn_offen<TFo_ini2>([&](TFo_ini2& f) {
@@ -110,6 +111,7 @@ private slots:
 
     void fehlerhafteEingabeSpeichertNichts() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
         const std::string vorher_lokal = test::datei_lesen(a.limits_ini.pfad());
         const std::string vorher_server = Serverlimits();
@@ -149,6 +151,7 @@ private slots:
     // window it is typed in, with its message; nothing reaches LIMITS.INI.
     void negativeWerteWerdenAbgelehnt() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
         const std::string vorher_lokal = test::datei_lesen(a.limits_ini.pfad());
         const std::string vorher_server = Serverlimits();
@@ -199,6 +202,7 @@ private slots:
 
     void jahresschmutzwasser() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
         TFo_ini2 f({a.anlage.katalog, a.limits_ini, a.tavona_ini, a.protokoll, a.dialoge, 1});
         const char* mengen[] = {"100000", "10", "5000", "0", "2000", "3000"};
@@ -213,6 +217,7 @@ private slots:
 
     void ohneRechtKeinFenster() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
         Rechtetabelle rechte;
         const auto standard = Standardrechte();
@@ -243,6 +248,7 @@ private slots:
 
     void zusatzparameterRundreise() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
         server->ablegen(1, kMonatOptDatei, "5=Zulauf;3\r\n");
         const int index = Katalogparameter(a.anlage.katalog);
@@ -346,6 +352,7 @@ private slots:
     // dialog shows; the menu entries leave the choice as it was.
     void berichtsauswahlSchaltetSpeichernEin() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
         Berichtslauf lauf;
         std::vector<bool> gezeigt;
@@ -366,6 +373,7 @@ private slots:
 
     void berichtslauf() {
         test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
         const net::MyDataInfo fenster = a.verbindung.daten().DataInfo;
         const Datum letzter = Datum_dekodieren(fenster.MaxDatum);

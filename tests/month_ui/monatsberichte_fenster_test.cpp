@@ -123,6 +123,7 @@ private slots:
 
         // A second workstation finds the twelve results on the server.
         test::Demoarbeitsplatz b(server->port());
+        QVERIFY(b.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(b.laden(), katalog::Ladestatus::Erfolg);
         Monatsumgebung mb{b.sitzung, b.verbindung, b.dialoge, b.protokoll, b.tavona_ini, b.uhr};
         for (int monat = 1; monat <= 12; ++monat) {

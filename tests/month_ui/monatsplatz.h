@@ -16,11 +16,12 @@ struct Monatsplatz {
     monat::Berichtslauf lauf;
 
     explicit Monatsplatz(std::uint16_t port) : a(port) {}
-    // Plant 1 loaded; the run set to `monat` of `jahr`.
+    // The plant manager logged on (saving reports needs the right), plant 1
+    // loaded; the run set to `monat` of `jahr`.
     bool laden(int monat, int jahr) {
         lauf.Monat = monat;
         lauf.Jahr = jahr;
-        return a.laden() == katalog::Ladestatus::Erfolg;
+        return a.anmelden("BETRIEBSLEITER", "LEITUNG") && a.laden() == katalog::Ladestatus::Erfolg;
     }
 };
 

@@ -40,6 +40,8 @@ TEST_F(Absturz, Bestaetigte_Schreibvorgaenge_ueberleben_SIGKILL) {
     const auto schreiben = [&](int nr) {
         try {
             Testclient c(server->port());
+            if (!c.anmelden(kVerwalter, kVerwalterKennwort))
+                return;
             for (int i = 0; weiter; ++i) {
                 const int index = nr * kTageJeSchreiber + i % kTageJeSchreiber;
                 const std::string tag = Datum_formatieren(Datum_kodieren(2024, 1, 1 + index));

@@ -123,5 +123,5 @@ TEST_F(Anmeldung, Fern_und_zu_kurze_Kennwoerter_werden_nicht_uebernommen) {
         EXPECT_EQ(zeile.find("TAVONA"), std::string::npos) << "kein Kennwort im Protokoll";
         EXPECT_EQ(zeile.find(Passwortblock("TAVONA")), std::string::npos);
     }
-    EXPECT_EQ(anmeldungen, 6);
+    EXPECT_EQ(anmeldungen, 1 + 6); // the fixture's and the six here
 }

@@ -298,6 +298,7 @@ TEST(NeuberechnungDemo, Neben_dem_laufenden_Server_geht_nichts_verloren) {
     const Demodaten demo;
     Serverprozess server(demo.ordner.pfad(), {"--heute", kDemoHeute});
     Testclient client(server.port());
+    ASSERT_TRUE(client.anmelden(kVerwalter, kVerwalterKennwort));
     auto lauf = std::async(std::launch::async, [&] { return demo.neuberechnung(1); });
     std::map<std::string, double> gespeichert;
     const double erster = *Datum_lesen("01.06.2024");

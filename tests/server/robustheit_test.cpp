@@ -200,6 +200,8 @@ TEST_F(Robustheit, Zwanzig_Verbindungen_bekommen_je_genau_ihre_Antworten) {
     const auto arbeiten = [&](int nummer) {
         try {
             Testclient c(server->port());
+            if (!c.anmelden(kVerwalter, kVerwalterKennwort))
+                ++fehler;
             // Each connection writes its own day and reads all kinds of things, all at once.
             const std::string tag = Datum_formatieren(Datum_kodieren(2024, 2, 1 + nummer));
             std::string anfragen;

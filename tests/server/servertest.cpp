@@ -21,6 +21,8 @@ void ServerTest::server_starten(const std::vector<std::string>& zusatz) {
     args.insert(args.end(), zusatz.begin(), zusatz.end());
     server = std::make_unique<Serverprozess>(verzeichnis.pfad(), args);
     client = std::make_unique<Testclient>(server->port());
+    // Writes need a log-on; the tests that are about rights log on themselves.
+    ASSERT_TRUE(client->anmelden(kVerwalter, kVerwalterKennwort));
 }
 
 Ergebnis ServerTest::verwaltung(const std::vector<std::string>& args) {

@@ -19,6 +19,9 @@ namespace tavona::test {
 
 inline constexpr const char* kHeute = "15.03.2024";
 inline constexpr const char* kAnlage = "@_ANL1";
+// The user every new installation has.
+inline constexpr const char* kVerwalter = "NRNVMWY";
+inline constexpr const char* kVerwalterKennwort = "TAVONA";
 
 class ServerTest : public ::testing::Test {
 protected:

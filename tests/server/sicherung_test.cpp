@@ -56,6 +56,7 @@ TEST(Sicherung, Nach_N_plus_2_Tagen_liegen_die_N_neuesten_Kopien_vor) {
     Serverprozess server(daten,
                          {"--uhr", uhr.string(), "--sicherung", ziel.string(), "--behalten", "3"});
     Testclient client(server.port());
+    ASSERT_TRUE(client.anmelden(kVerwalter, kVerwalterKennwort));
 
     constexpr int kBehalten = 3;
     std::string gespeichert;

@@ -128,12 +128,22 @@ TEST_F(Tagebuch, Gesperrte_Tage_bleiben_wie_sie_sind) {
               "OK");
 }
 
-TEST_F(Tagebuch, Sperrmarke_zaehlt_mit_ihrem_ganzen_Teil) {
-    Tagessatz satz = leerer_Tag("12.01.2024");
-    satz.setze(kSlotSperre, 999999.4);
-    ASSERT_EQ(client->anfrage("DW", kAnlage, "12.01.2024", "", satz.schreiben()).kopf.sAntwort,
-              "OK");
+// Only the administrator locks days: a workstation's record with the mark, its
+// whole part or the mark exactly, is refused and the day stays open.
+TEST_F(Tagebuch, Sperrmarke_vom_Arbeitsplatz_wird_abgelehnt) {
+    const std::string vorher = client->anfrage("DR", kAnlage, "12.01.2024").nutzlast;
+    for (const char* befehl : {"DW", "DZ"})
+        for (double marke : {kGesperrt, 999999.4}) {
+            SCOPED_TRACE(std::string(befehl) + " " + std::to_string(marke));
+            Tagessatz satz = leerer_Tag("12.01.2024");
+            satz.setze(kSlotSperre, marke);
+            const auto n = client->anfrage(befehl, kAnlage, "12.01.2024", "", satz.schreiben());
+            EXPECT_EQ(n.kopf.sAntwort, "FE");
+            EXPECT_EQ(win1252_nach_utf8(n.kopf.sText),
+                      "Sperrvermerk setzt nur der Server !");
+        }
+    EXPECT_EQ(client->anfrage("DR", kAnlage, "12.01.2024").nutzlast, vorher);
     EXPECT_EQ(client->anfrage("DW", kAnlage, "12.01.2024", "", Tag_mit_Wert("12.01.2024", 1.0))
-                  .kopf.sText,
-              "Tag ist gesperrt !");
+                  .kopf.sAntwort,
+              "OK");
 }

@@ -80,7 +80,9 @@ net::MyDataInfo fenster(Befehlsverarbeitung& v, const std::string& anlage) {
     net::Nachricht anfrage;
     anfrage.kopf.sBefehl = "DI";
     anfrage.kopf.sAnlage = anlage;
-    return net::MyDataInfo::lesen(v.bearbeiten(anfrage).nutzlast).value_or(net::MyDataInfo{});
+    Anmeldung niemand;
+    return net::MyDataInfo::lesen(v.bearbeiten(anfrage, niemand, "").nutzlast)
+        .value_or(net::MyDataInfo{});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "server/testclient.h"
 
+#include "gemeinsam/passwortblock.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -91,6 +93,12 @@ bool Testclient::geschlossen(std::chrono::milliseconds frist) {
             return zu_;
     }
     return true;
+}
+
+bool Testclient::anmelden(const std::string& name, const std::string& kennwort,
+                          const std::string& anlage) {
+    return anfrage("PP", anlage, "15.03.2024", name, Passwortblock(kennwort)).kopf.sAntwort ==
+           net::kOK;
 }
 
 } // namespace tavona::test

@@ -37,6 +37,10 @@ public:
                            const std::string& datum, const std::string& text = "",
                            const std::string& nutzlast = "");
 
+    // "PP" for the plant; true when the server accepted it.
+    bool anmelden(const std::string& name, const std::string& kennwort,
+                  const std::string& anlage = "@_ANL1");
+
     // True when the server closes the connection within the time.
     bool geschlossen(std::chrono::milliseconds frist = 5s);
 

@@ -114,6 +114,35 @@ TEST_F(Verwaltung, Sperren_zaehlt_nur_neu_gesperrte_Tage) {
               "Tag ist gesperrt !");
 }
 
+TEST_F(Verwaltung, Entsperren_oeffnet_genau_den_Zeitraum) {
+    erwarte(verwaltung({"sperren", "--anlage", "1", "--bis", "31.01.2024"}), 0, "31 Tage");
+    erwarte(
+        verwaltung({"entsperren", "--anlage", "1", "--von", "10.01.2024", "--bis", "12.01.2024"}),
+        0, "3 Tage von @_ANL1 vom 10.01.2024 bis 12.01.2024 entsperrt.");
+    erwarte(
+        verwaltung({"entsperren", "--anlage", "1", "--von", "09.01.2024", "--bis", "11.01.2024"}),
+        0, "1 Tage");
+    const struct {
+        const char* tag;
+        const char* antwort;
+    } faelle[] = {{"08.01.2024", "Tag ist gesperrt !"},
+                  {"09.01.2024", ""},
+                  {"12.01.2024", ""},
+                  {"13.01.2024", "Tag ist gesperrt !"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tag);
+        const auto n = client->anfrage("DW", kAnlage, f.tag, "", Tag_mit_Wert(f.tag, 2.0));
+        EXPECT_EQ(n.kopf.sText, f.antwort);
+        if (!*f.antwort)
+            EXPECT_FALSE(
+                Tagessatz::lesen(client->anfrage("DR", kAnlage, f.tag).nutzlast)->gesperrt());
+    }
+    erwarte(
+        verwaltung({"entsperren", "--anlage", "1", "--von", "12.01.2024", "--bis", "10.01.2024"}),
+        1, "liegt nach");
+    erwarte(verwaltung({"entsperren", "--anlage", "1", "--bis", "12.01.2024"}), 2, "--von");
+}
+
 TEST_F(Verwaltung, Sichern_waehrend_der_Server_laeuft) {
     ASSERT_EQ(client->anfrage("DW", kAnlage, "01.03.2024", "", Tag_mit_Wert("01.03.2024", 8.5))
                   .kopf.sAntwort,
