@@ -14,7 +14,7 @@
 // stores a change and answers on the loop again. An unknown user is checked
 // against a stand-in value with the same work.
 
-#include "net/protokoll/passwort.h"
+#include "core/passwort.h"
 #include "server/anfrage.h"
 #include "server/anmeldebremse.h"
 

@@ -29,8 +29,9 @@ protected:
 
 TEST_F(FremdeSperre, Lesen_anderer_Anlagen_geht_weiter) {
     const std::string tag = Tag_mit_Wert("05.03.2024", 7.5);
-    sql("BEGIN IMMEDIATE");
     Testclient schreiber(server->port());
+    ASSERT_TRUE(schreiber.anmelden(kVerwalter, kVerwalterKennwort));
+    sql("BEGIN IMMEDIATE");
     schreiber.senden(net::Nachricht_bauen(Kopf("DW", kAnlage, "05.03.2024"), tag));
 
     Testclient leser(server->port());

@@ -35,7 +35,7 @@ TEST_F(Grenzen, Verbindungen_insgesamt_und_je_Adresse) {
 }
 
 TEST_F(Grenzen, Nur_erlaubte_Netze_werden_bedient) {
-    server_starten({"--erlaubt", "10.0.0.0/8,192.168.10.0/24"});
+    server_starten({"--erlaubt", "10.0.0.0/8,192.168.10.0/24"}, false);
     EXPECT_TRUE(client->geschlossen(2s));
     server_starten({"--erlaubt", "192.168.10.0/24,127.0.0.1"});
     EXPECT_EQ(client->anfrage("DI", kAnlage, kHeute).kopf.sAntwort, "OK");

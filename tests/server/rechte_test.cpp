@@ -110,8 +110,9 @@ TEST_F(Rechte, Jede_Stufe_schreibt_was_die_Rechtetabelle_erlaubt) {
             SCOPED_TRACE(std::string(f.benutzer) + " " + s.befehl + " " + s.datei);
             const auto n = schreiben(s.befehl, s.anlage, s.datum, s.datei);
             EXPECT_EQ(n.kopf.sAntwort, f.erlaubt[i] ? "OK" : "FE") << n.kopf.sText;
-            if (!f.erlaubt[i])
+            if (!f.erlaubt[i]) {
                 EXPECT_EQ(n.kopf.sText, kKeineRechte);
+            }
         }
     }
 }

@@ -14,7 +14,7 @@ void ServerTest::SetUp() {
     server_starten();
 }
 
-void ServerTest::server_starten(const std::vector<std::string>& zusatz) {
+void ServerTest::server_starten(const std::vector<std::string>& zusatz, bool anmelden) {
     client.reset();
     server.reset();
     std::vector<std::string> args = {"--heute", kHeute};
@@ -22,7 +22,8 @@ void ServerTest::server_starten(const std::vector<std::string>& zusatz) {
     server = std::make_unique<Serverprozess>(verzeichnis.pfad(), args);
     client = std::make_unique<Testclient>(server->port());
     // Writes need a log-on; the tests that are about rights log on themselves.
-    ASSERT_TRUE(client->anmelden(kVerwalter, kVerwalterKennwort));
+    if (anmelden)
+        ASSERT_TRUE(client->anmelden(kVerwalter, kVerwalterKennwort));
 }
 
 Ergebnis ServerTest::verwaltung(const std::vector<std::string>& args) {

@@ -30,7 +30,7 @@ protected:
     // An admin command on the test's data directory, "today" = kHeute.
     Ergebnis verwaltung(const std::vector<std::string>& args);
     // With these options beyond "--heute".
-    void server_starten(const std::vector<std::string>& zusatz = {});
+    void server_starten(const std::vector<std::string>& zusatz = {}, bool anmelden = true);
 
     TempVerzeichnis verzeichnis;
     std::unique_ptr<Serverprozess> server;

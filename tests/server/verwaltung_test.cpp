@@ -133,9 +133,10 @@ TEST_F(Verwaltung, Entsperren_oeffnet_genau_den_Zeitraum) {
         SCOPED_TRACE(f.tag);
         const auto n = client->anfrage("DW", kAnlage, f.tag, "", Tag_mit_Wert(f.tag, 2.0));
         EXPECT_EQ(n.kopf.sText, f.antwort);
-        if (!*f.antwort)
+        if (!*f.antwort) {
             EXPECT_FALSE(
                 Tagessatz::lesen(client->anfrage("DR", kAnlage, f.tag).nutzlast)->gesperrt());
+        }
     }
     erwarte(
         verwaltung({"entsperren", "--anlage", "1", "--von", "12.01.2024", "--bis", "10.01.2024"}),
