@@ -76,6 +76,15 @@ void Anmeldung::abgemeldet() {
     sitzung_.Rechtestufe = kStufeAbgemeldet;
 }
 
+// An empty "PP" ends the connection's log-on at the server too, so nothing
+// more can be written on it; the reply is "not logged on".
+void Anmeldung::Server_abmelden() {
+    auto& daten = server_.daten();
+    daten.Benutzer.clear();
+    daten.Passwortblock.clear();
+    server_.ServerBefehl("PP", sitzung_.Anlagenkennung, uhr_.jetzt());
+}
+
 void Anmeldung::Dialog_geoeffnet() {
     abgemeldet();
     sitzung_.Anmeldung_abgelehnt = false;
@@ -121,6 +130,10 @@ Anmeldeergebnis Anmeldung::Antwort_auswerten(const std::string& benutzer) {
 
 bool Anmeldung::Abmelden() {
     const bool war_angemeldet = sitzung_.angemeldet;
+    if (war_angemeldet) {
+        vor_Abmeldung();
+        Server_abmelden();
+    }
     abgemeldet();
     if (war_angemeldet) {
         const std::string text = "Benutzer " + sitzung_.Benutzername + " wurde abgemeldet.";

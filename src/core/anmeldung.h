@@ -53,6 +53,7 @@ public:
 
 private:
     void abgemeldet();
+    void Server_abmelden();
     Anmeldeergebnis Antwort_auswerten(const std::string& benutzer);
 
     Sitzung& sitzung_;

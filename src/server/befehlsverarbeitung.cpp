@@ -112,6 +112,11 @@ Befehlsverarbeitung::anmeldung_beginnen(const net::Nachricht& anfrage, Anmeldung
     anmeldung = {};
     if (auto nein = vorpruefen(anfrage))
         return *nein;
+    // A "PP" without name and password is the workstation's log-off: no
+    // failed attempt counts, the connection just holds no rights any more
+    // (answered as "not logged on", which is what the workstation takes it for).
+    if (Anfrage(anfrage).text().empty() && anfrage.nutzlast.empty())
+        return Antwort::nein("Abgemeldet.");
     std::optional<Anmeldeversuch> versuch;
     const Antwort fehler = abgesichert([&] {
         versuch = Anmeldung_vorbereiten(dienste_, Anfrage(anfrage), adresse, bremse_);

@@ -454,6 +454,11 @@ TEST_F(AnmeldungTest, AbmeldenBeimSchliessen) {
     EXPECT_TRUE(anmeldung.Abmelden());
     EXPECT_FALSE(sitzung.angemeldet);
     EXPECT_EQ(sitzung.Rechtestufe, 4);
+    // The server is told too: an empty "PP" ends the connection's log-on.
+    ASSERT_EQ(server.anfragen.size(), 2u);
+    EXPECT_EQ(server.anfragen.back().befehl, "PP");
+    EXPECT_EQ(server.anfragen.back().Benutzer, "");
+    EXPECT_EQ(server.anfragen.back().Passwortblock, "");
     EXPECT_EQ(dialoge.texte, std::vector<std::string>{"Benutzer Meier wurde abgemeldet."});
     EXPECT_EQ(protokoll.zeilen(),
               std::vector<std::string>{"07.03.2024, 12:00:00 > Benutzer Meier wurde abgemeldet."});
@@ -461,4 +466,5 @@ TEST_F(AnmeldungTest, AbmeldenBeimSchliessen) {
     // Nobody logged on: the program may end.
     EXPECT_FALSE(anmeldung.Abmelden());
     EXPECT_EQ(dialoge.texte.size(), 1u);
+    EXPECT_EQ(server.anfragen.size(), 2u);
 }

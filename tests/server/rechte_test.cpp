@@ -151,6 +151,13 @@ TEST_F(Rechte, Die_Anmeldung_gilt_nur_fuer_ihre_Verbindung_und_bis_zur_naechsten
     ASSERT_TRUE(client->anmelden("MEISTER", "MEISTER"));
     ASSERT_TRUE(client->anmelden("GAST", "GAST"));
     EXPECT_EQ(schreiben("DW", kAnlage, "02.01.2024").kopf.sText, kKeineRechte);
+
+    // The workstation's log-off, an empty "PP", leaves the connection without rights.
+    ASSERT_TRUE(client->anmelden("MEISTER", "MEISTER"));
+    const auto ab = client->anfrage("PP", kAnlage, kHeute);
+    EXPECT_NE(ab.kopf.sAntwort, "OK");
+    EXPECT_EQ(ab.kopf.sText, "Abgemeldet.");
+    EXPECT_EQ(schreiben("DW", kAnlage, "02.01.2024").kopf.sText, kKeineRechte);
 }
 
 TEST_F(Rechte, Berichte_nur_fuer_Zeitraeume_des_Tagebuchs) {
