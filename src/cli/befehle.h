@@ -37,11 +37,11 @@ inline constexpr Befehlseintrag kBefehle[] = {
      true},
     {"monat-auswerten", Monat_auswerten,
      "monat-auswerten --anlage N --monat M --jahr J [--json]\n"
-     "         [--speichern --benutzer NAME --passwort PW]"},
+     "         [--speichern --benutzer NAME [--passwort -|PW]]"},
     {"monatsbericht", Monatsbericht,
      "monatsbericht --anlage N --monat M --jahr J --pdf DATEI\n"
      "         [--form einzelwerte|tabellarisch|kurz]\n"
-     "         [--speichern --benutzer NAME --passwort PW]",
+     "         [--speichern --benutzer NAME [--passwort -|PW]]",
      true},
 };
 

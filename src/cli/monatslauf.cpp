@@ -2,6 +2,7 @@
 
 #include "cli/befehlszeile.h"
 #include "core/kalender.h"
+#include "core/passworteingabe.h"
 #include "core/zahlen.h"
 #include "month/monatsbericht_speichern.h"
 #include "month/monatsbericht_vorbereiten.h"
@@ -9,6 +10,7 @@
 #include "month/variablenliste_holen.h"
 
 #include <cmath>
+#include <iostream>
 
 namespace tavona::cli {
 
@@ -63,8 +65,8 @@ struct Monatsangaben {
 Monatsangaben Angaben_lesen(const Optionen& o) {
     const Monatsangaben a{Zahl(o, "--anlage", 1, 20), Zahl(o, "--monat", 1, 12),
                           Zahl(o, "--jahr", 1901, 9999), o.schalter("--speichern")};
-    if (a.speichern && (!o.wert("--benutzer") || !o.wert("--passwort")))
-        throw Aufruffehler("Zu --speichern gehören --benutzer und --passwort.");
+    if (a.speichern && !o.wert("--benutzer"))
+        throw Aufruffehler("Zu --speichern gehört --benutzer.");
     return a;
 }
 
@@ -75,7 +77,12 @@ void Vorbereiten(Arbeitsplatz& platz, const Optionen& o, const Monatsangaben& a,
     if (a.speichern) {
         if (platz.anlage.anlage.Pumpstation)
             throw Befehlsfehler("Eine Pumpstation hat kein Monatsergebnis zum Speichern.");
-        platz.Anmelden(o.pflicht("--benutzer"), o.pflicht("--passwort"));
+        // "--passwort -" reads standard input, no --passwort asks for it: a
+        // password on the command line shows in the process list.
+        const auto kennwort = Passwort_einlesen(o.wert("--passwort"), std::cin, std::cerr);
+        if (!kennwort)
+            throw Aufruffehler("Kein Kennwort gelesen.");
+        platz.Anmelden(o.pflicht("--benutzer"), *kennwort);
         platz.Recht_verlangen(Recht::Monatsprotokoll_speichern);
     }
     Monat_pruefen(platz, a.anlage, a.monat, a.jahr);

@@ -15,7 +15,7 @@
 #include "server/ini_text.h"
 #include "server/namen.h"
 #include "server/neuberechnung.h"
-#include "server/passworteingabe.h"
+#include "core/passworteingabe.h"
 #include "server/sicherung.h"
 #include "server/speicher.h"
 #include "server/tagebuch.h"

@@ -160,7 +160,10 @@ private slots:
              "Der Monat 3/2024 ist im Tagebuch der Anlage 1 nicht vollständig vorhanden"},
             {"--anlage 1 --monat 13 --jahr 2024", 2, "--monat muss eine Zahl von 1 bis 12 sein"},
             {"--anlage 1 --monat 2 --jahr 2024 --speichern", 2,
-             "Zu --speichern gehören --benutzer und --passwort."},
+             "Zu --speichern gehört --benutzer."},
+            {"--anlage 1 --monat 2 --jahr 2024 --speichern --benutzer meier --passwort - "
+             "< /dev/null",
+             2, "Kein Kennwort gelesen."},
             {"--anlage 1 --monat 2 --jahr 2024 --speichern --benutzer Schulz --passwort S1", 1,
              "Sie haben keine ausreichenden Rechte !"},
             {"--anlage 1 --monat 2 --jahr 2024 --speichern --benutzer Meier --passwort XX", 1,
@@ -188,8 +191,11 @@ private slots:
     }
 
     void SpeichernLegtMonatsergebnisUndMotxtAb() {
+        // The password comes from standard input, so it never shows in the process list.
+        test::datei_schreiben(ordner_ / "kennwort.txt", "m1\n");
         const Lauf lauf = cli("monat-auswerten --anlage 1 --monat 2 --jahr 2024 --speichern "
-                              "--benutzer meier --passwort m1");
+                              "--benutzer meier --passwort - < " +
+                              (ordner_ / "kennwort.txt").string());
         QCOMPARE(lauf.code, 0);
         QVERIFY2(lauf.fehler.find("Monatsbericht 2/2024 wurde gespeichert.") != std::string::npos,
                  lauf.fehler.c_str());

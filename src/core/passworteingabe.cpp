@@ -1,4 +1,4 @@
-#include "server/passworteingabe.h"
+#include "core/passworteingabe.h"
 
 #include <istream>
 #include <ostream>
@@ -6,7 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace tavona::server {
+namespace tavona {
 namespace {
 
 // Echo off while the password is typed, and back on afterwards.
@@ -57,4 +57,4 @@ std::optional<std::string> Passwort_einlesen(const std::optional<std::string>& o
     return gelesen;
 }
 
-} // namespace tavona::server
+} // namespace tavona

@@ -1,5 +1,5 @@
 #pragma once
-// Where an admin command gets a password from without it showing in the
+// Where an admin or batch command gets a password from without it showing in the
 // process list: the first line of standard input for "--passwort -", and a
 // prompt (without echo on a terminal) when no password is given.
 
@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-namespace tavona::server {
+namespace tavona {
 
 // `option`: the value of --passwort, nothing when it is missing. Asks on
 // `frage` when it has to. Nothing when standard input ends before a line.
 std::optional<std::string> Passwort_einlesen(const std::optional<std::string>& option,
                                              std::istream& ein, std::ostream& frage);
 
-} // namespace tavona::server
+} // namespace tavona
