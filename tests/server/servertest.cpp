@@ -22,8 +22,9 @@ void ServerTest::server_starten(const std::vector<std::string>& zusatz, bool anm
     server = std::make_unique<Serverprozess>(verzeichnis.pfad(), args);
     client = std::make_unique<Testclient>(server->port());
     // Writes need a log-on; the tests that are about rights log on themselves.
-    if (anmelden)
+    if (anmelden) {
         ASSERT_TRUE(client->anmelden(kVerwalter, kVerwalterKennwort));
+    }
 }
 
 Ergebnis ServerTest::verwaltung(const std::vector<std::string>& args) {
