@@ -102,8 +102,9 @@ TEST_F(Grenzen, Dateien_je_Anlage_nach_Groesse) {
     int gespeichert = 0;
     std::string abgelehnt;
     for (int i = 0; i < 10 && abgelehnt.empty(); ++i) {
-        const auto n =
-            client->anfrage("WX", kAnlage, kHeute, "G" + std::to_string(i) + ".TVW", gross);
+        std::string name = "G";
+        name += std::to_string(i) + ".TVW";
+        const auto n = client->anfrage("WX", kAnlage, kHeute, name, gross);
         if (n.kopf.sAntwort == "OK")
             ++gespeichert;
         else
