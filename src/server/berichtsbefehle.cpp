@@ -2,6 +2,7 @@
 
 #include "net/protokoll/befehle.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tavona::server {
@@ -43,7 +44,9 @@ Zeitraum Jahr_von(const Datum& d) {
             std::int64_t(Datum_kodieren(d.jahr, 12, 31))};
 }
 
-// A report is stored only for a period that shares days with the diary.
+// A report is stored only for a period that shares days with the diary, and
+// not once the period is closed: the admin locks days up to a date, so a
+// period whose last diary day is locked keeps the result it has.
 Antwort ablegen(Dienste& d, const Anfrage& a, std::size_t groesse, Zeitraum_von zeitraum,
                 const Ablegen& speichern) {
     std::optional<Anlage> anlage;
@@ -52,6 +55,8 @@ Antwort ablegen(Dienste& d, const Anfrage& a, std::size_t groesse, Zeitraum_von 
     const auto [von, bis] = zeitraum(*a.datum);
     if (bis < anlage->beginn || von > anlage->ende)
         return Antwort::fehler("Zeitraum liegt außerhalb des Tagebuchs !");
+    if (d.tagebuch.gesperrt(anlage->nummer, std::min(bis, anlage->ende)))
+        return Antwort::fehler("Zeitraum ist gesperrt !");
     if (a.nutzlast.size() != groesse)
         return Groesse_falsch(a.nutzlast.size(), groesse);
     speichern(*anlage, *a.datum, a.nutzlast);

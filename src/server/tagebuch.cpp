@@ -88,6 +88,11 @@ std::optional<std::string> Tagebuch::tag(int anlage, std::int64_t tag) {
     return a.blob(0);
 }
 
+bool Tagebuch::gesperrt(int anlage, std::int64_t tag) {
+    const auto satz = Tagessatz::lesen(this->tag(anlage, tag).value_or(""));
+    return satz && satz->gesperrt();
+}
+
 Tagebuch::Ergebnis Tagebuch::schreiben(int anlage, std::int64_t tag, const Tagessatz& satz) {
     Transaktion t(db_);
     const auto a = this->anlage(anlage);

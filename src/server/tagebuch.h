@@ -39,6 +39,8 @@ public:
 
     // The stored record of a day of the diary.
     std::optional<std::string> tag(int anlage, std::int64_t tag);
+    // The day carries the lock mark.
+    bool gesperrt(int anlage, std::int64_t tag);
 
     enum class Ergebnis { Geschrieben, KeineAnlage, AusserhalbFenster, Gesperrt };
     // Window and lock are checked in the transaction that writes.

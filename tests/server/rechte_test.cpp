@@ -185,6 +185,24 @@ TEST_F(Rechte, Berichte_nur_fuer_Zeitraeume_des_Tagebuchs) {
     }
 }
 
+// A period the admin has locked keeps its stored result: locking January
+// closes its month, February stays open.
+TEST_F(Rechte, Gesperrte_Zeitraeume_behalten_ihr_Ergebnis) {
+    ASSERT_TRUE(client->anmelden("NRNVMWY", "TAVONA"));
+    ASSERT_EQ(schreiben("WM", kAnlage, "01.01.2024").kopf.sAntwort, "OK");
+    ASSERT_EQ(verwaltung({"sperren", "--anlage", "1", "--bis", "31.01.2024"}).code, 0);
+    const auto n = schreiben("WM", kAnlage, "01.01.2024");
+    EXPECT_EQ(n.kopf.sAntwort, "FE");
+    EXPECT_EQ(n.kopf.sText, "Zeitraum ist gesperrt !");
+    EXPECT_EQ(schreiben("WM", kAnlage, "01.02.2024").kopf.sAntwort, "OK");
+    EXPECT_EQ(schreiben("WJ", kAnlage, "01.01.2024").kopf.sAntwort, "OK");
+    ASSERT_EQ(
+        verwaltung({"entsperren", "--anlage", "1", "--von", "01.01.2024", "--bis", "31.01.2024"})
+            .code,
+        0);
+    EXPECT_EQ(schreiben("WM", kAnlage, "01.01.2024").kopf.sAntwort, "OK");
+}
+
 // The password work is the same for a name that does not exist: its refusal
 // takes as long as a known user's log-on.
 TEST_F(Rechte, Unbekannte_Namen_brauchen_so_lange_wie_bekannte) {
