@@ -56,6 +56,10 @@ Arbeitsplatz::Arbeitsplatz(const Verbindungsangaben& angaben)
         tavona_ini.schreibe(tavona_ini::Server, *angaben.Server);
     if (angaben.Port)
         tavona_ini.schreibe(tavona_ini::Port, *angaben.Port);
+    if (angaben.TLS)
+        tavona_ini.schreibe(tavona_ini::TLS, true);
+    if (angaben.TLS_Zertifikat)
+        tavona_ini.schreibe(tavona_ini::TLS_Zertifikat, *angaben.TLS_Zertifikat);
 }
 
 katalog::Katalogumgebung Arbeitsplatz::Katalogumgebung() {

@@ -32,6 +32,8 @@ struct Befehlsfehler : std::runtime_error {
 struct Verbindungsangaben {
     std::optional<std::string> Server;
     std::optional<int> Port;
+    bool TLS = false; // set: TLS whatever TAVONA.INI says
+    std::optional<std::string> TLS_Zertifikat;
     std::optional<std::string> Verzeichnis; // the program folder with TAVONA.INI
 };
 

@@ -31,13 +31,20 @@ std::string Optionen::pflicht(const std::string& name) const {
 }
 
 Aufruf Aufruf_zerlegen(const std::vector<std::string>& args,
-                       const std::set<std::string>& globale_werte) {
+                       const std::set<std::string>& globale_werte,
+                       const std::set<std::string>& globale_schalter) {
     Aufruf aufruf;
     std::size_t i = 0;
-    for (; i < args.size() && globale_werte.contains(args[i]); i += 2) {
+    for (; i < args.size(); ++i) {
+        if (globale_schalter.contains(args[i])) {
+            aufruf.global.push_back(args[i]);
+            continue;
+        }
+        if (!globale_werte.contains(args[i]))
+            break;
         aufruf.global.push_back(args[i]);
-        if (i + 1 < args.size())
-            aufruf.global.push_back(args[i + 1]);
+        if (++i < args.size())
+            aufruf.global.push_back(args[i]);
     }
     if (i < args.size())
         aufruf.befehl = args[i++];

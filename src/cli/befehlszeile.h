@@ -39,8 +39,10 @@ struct Aufruf {
     std::vector<std::string> rest; // the options after it
 };
 
-// Splits at the first argument that does not belong to a global option.
+// Splits at the first argument that does not belong to a global option
+// (names in `globale_werte` take the next argument, `globale_schalter` stand alone).
 Aufruf Aufruf_zerlegen(const std::vector<std::string>& args,
-                       const std::set<std::string>& globale_werte);
+                       const std::set<std::string>& globale_werte,
+                       const std::set<std::string>& globale_schalter = {});
 
 } // namespace tavona::cli

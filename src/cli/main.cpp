@@ -1,7 +1,8 @@
 // tavona-cli, the headless batch front end: connects to the data server like
 // the client does and runs one command.
 //
-//   tavona-cli [--server HOST] [--port N] [--verzeichnis DIR] BEFEHL [OPTIONEN]
+//   tavona-cli [--server HOST] [--port N] [--tls] [--tls-zertifikat DATEI]
+//              [--verzeichnis DIR] BEFEHL [OPTIONEN]
 //
 // Exit status 0 on success; 1 when the command failed, 2 for a faulty
 // command line; the reason goes to stderr.
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,10 @@ using namespace tavona::cli;
 namespace {
 
 std::string Hilfetext() {
-    std::string text = "Aufruf: tavona-cli [--server HOST] [--port N] [--verzeichnis DIR] "
-                       "BEFEHL [OPTIONEN]\nBefehle:";
+    std::string text = "Aufruf: tavona-cli [--server HOST] [--port N] [--tls] "
+                       "[--tls-zertifikat DATEI] [--verzeichnis DIR] BEFEHL [OPTIONEN]\n"
+                       "  --tls: Verbindung mit TLS, --tls-zertifikat: nur diesem Zertifikat "
+                       "(PEM) vertrauen\n  (beides sonst aus TAVONA.INI \"TCP/IP\")\nBefehle:";
     for (const auto& b : kBefehle)
         text += std::string("\n  ") + b.Aufruf;
     return text;
@@ -37,9 +41,16 @@ void Hilfe() {
     ausgeben(Hilfetext());
 }
 
+const std::set<std::string> kGlobaleWerte = {"--server", "--port", "--tls-zertifikat",
+                                             "--verzeichnis"};
+const std::set<std::string> kGlobaleSchalter = {"--tls"};
+
 Verbindungsangaben Angaben(const std::vector<std::string>& global) {
-    const Optionen o(global, {"--server", "--port", "--verzeichnis"}, {});
-    Verbindungsangaben a{o.wert("--server"), std::nullopt, o.wert("--verzeichnis")};
+    const Optionen o(global, kGlobaleWerte, kGlobaleSchalter);
+    Verbindungsangaben a{o.wert("--server"), std::nullopt, o.schalter("--tls"),
+                         o.wert("--tls-zertifikat"), o.wert("--verzeichnis")};
+    // A certificate to trust only makes sense on an encrypted connection.
+    a.TLS = a.TLS || a.TLS_Zertifikat.has_value();
     // A typing slip would otherwise run with a fresh folder's default settings.
     if (a.Verzeichnis && !std::filesystem::is_directory(*a.Verzeichnis))
         throw Aufruffehler("Das Verzeichnis " + *a.Verzeichnis + " gibt es nicht.");
@@ -93,7 +104,7 @@ std::unique_ptr<QCoreApplication> Anwendung(int& argc, char** argv, bool seiten)
 int main(int argc, char** argv) {
     try {
         const auto aufruf = Aufruf_zerlegen(std::vector<std::string>(argv + 1, argv + argc),
-                                            {"--server", "--port", "--verzeichnis"});
+                                            kGlobaleWerte, kGlobaleSchalter);
         const Befehlseintrag* befehl = Eintrag(aufruf.befehl);
         const auto anwendung = Anwendung(argc, argv, befehl && befehl->Seiten);
         if (!befehl) {

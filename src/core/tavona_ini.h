@@ -42,6 +42,10 @@ TextSchluessel Serverpfad(const std::filesystem::path& programmverzeichnis);
 TextSchluessel Serverdaten(const std::filesystem::path& programmverzeichnis);
 inline const GanzSchluessel TimeOut{"TCP/IP", "TimeOut", 20};
 inline const GanzSchluessel Aktualisierung{"TCP/IP", "Aktualisierung", 0};
+// The server speaks TLS; it must show a certificate of TLS_Zertifikat (a CA
+// or the server's own, PEM), or without one a certificate of the system's CAs.
+inline const BoolSchluessel TLS{"TCP/IP", "TLS", false};
+inline const TextSchluessel TLS_Zertifikat{"TCP/IP", "TLS-Zertifikat", ""};
 
 // Farben
 inline const BoolSchluessel Farbe_wechseln{"Farben", "Farbe_wechseln", true, true};

@@ -125,6 +125,10 @@ std::optional<std::string> allgemeine_option(Befehlszeile& z, const std::string&
         if (!n || *n < 1024)
             return "Ungültige Größe bei --protokollgrenze: " + wert + " (ab 1024 Bytes)";
         z.protokollgrenze = std::uintmax_t(*n);
+    } else if (name == "tls-zertifikat") {
+        z.tls_zertifikat = wert;
+    } else if (name == "tls-schluessel") {
+        z.tls_schluessel = wert;
     } else if (name == "heute") {
         z.heute = Datum_lesen(wert);
         if (!z.heute)
@@ -140,6 +144,9 @@ std::optional<std::string> befehl_pruefen(const Befehlszeile& z) {
     if (z.behalten && z.sicherung.empty())
         return "--behalten gehört zu --sicherung.";
     if (z.befehl.empty()) {
+        if (z.tls_zertifikat.empty() != z.tls_schluessel.empty())
+            return std::string("--tls-zertifikat und --tls-schluessel gehören zusammen: "
+                               "bitte beide angeben.");
         if (!z.optionen.empty())
             return "Option --" + z.optionen.begin()->first + " gehört zu keinem Befehl.";
         return std::nullopt;
@@ -150,7 +157,9 @@ std::optional<std::string> befehl_pruefen(const Befehlszeile& z) {
     for (const auto& [option, gesetzt] : {std::pair{"--demo", z.demo},
                                           {"--sicherung", !z.sicherung.empty()},
                                           {"--uhr", !z.uhrdatei.empty()},
-                                          {"--protokollgrenze", z.protokollgrenze.has_value()}})
+                                          {"--protokollgrenze", z.protokollgrenze.has_value()},
+                                          {"--tls-zertifikat", !z.tls_zertifikat.empty()},
+                                          {"--tls-schluessel", !z.tls_schluessel.empty()}})
         if (gesetzt)
             return std::string(option) + " gehört zum Start des Servers, nicht zu " + z.befehl +
                    ".";
@@ -244,6 +253,12 @@ Aufruf:
                                  Sekunden vollständig sein (30).
       --max-dateien N            Abgelegte Dateien je Anlage (5000).
       --max-dateispeicher MB     Größe aller Dateien je Anlage (100).
+
+  tavona-server --daten DIR --tls-zertifikat DATEI --tls-schluessel DATEI
+      Wie oben, aber jede Verbindung ist mit TLS verschlüsselt: Zertifikat
+      (mit Kette) und privater Schlüssel ohne Kennwort als PEM-Dateien.
+      Die Arbeitsplätze brauchen dann "TCP/IP"/"TLS" in TAVONA.INI;
+      Arbeitsplätze ohne TLS erreichen diesen Server nicht.
 
   tavona-server --daten DIR --sicherung ZIEL [--behalten N]
       Wie oben; der Server schreibt beim Start und dann täglich eine

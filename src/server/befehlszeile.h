@@ -39,6 +39,9 @@ struct Befehlszeile {
     Verbindungsgrenzen verbindungen;
     Ablagegrenzen ablage;
     std::string grenze_gesetzt;
+    // Both set: the server speaks TLS with this certificate and key (PEM).
+    std::filesystem::path tls_zertifikat;
+    std::filesystem::path tls_schluessel;
 
     // Empty: run the server.
     std::string befehl;

@@ -10,6 +10,8 @@
 #include "server/tagebuch.h"
 #include "server/verbindung.h"
 
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 
 #include <cmath>
@@ -20,13 +22,32 @@ namespace {
 constexpr int kPruefabstandMs = 60 * 1000;
 constexpr int kWarteschlange = 1024;
 
+std::unique_ptr<QTcpServer> Lauscher(const std::optional<QSslConfiguration>& tls,
+                                     Anfragenprotokoll& protokoll) {
+    if (!tls)
+        return std::make_unique<QTcpServer>();
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(*tls);
+    // A workstation without TLS or without trust in the certificate ends here.
+    QObject::connect(server.get(), &QSslServer::errorOccurred, server.get(),
+                     [&protokoll](QSslSocket* socket, QAbstractSocket::SocketError) {
+                         protokoll.schreiben(socket->peerAddress().toString().toStdString() +
+                                             "  TLS: " + socket->errorString().toStdString());
+                     });
+    return server;
+}
+
 } // namespace
 
 Datenserver::Datenserver(Befehlsverarbeitung& verarbeitung, Tagebuch& tagebuch, const Uhr& uhr,
-                         Anfragenprotokoll& protokoll, Verbindungsgrenzen grenzen, QObject* eltern)
+                         Anfragenprotokoll& protokoll, Verbindungsgrenzen grenzen,
+                         const std::optional<QSslConfiguration>& tls, QObject* eltern)
     : QObject(eltern), verarbeitung_(verarbeitung), tagebuch_(tagebuch), uhr_(uhr),
-      protokoll_(protokoll), grenzen_(std::move(grenzen)) {
-    connect(&server_, &QTcpServer::newConnection, this, &Datenserver::annehmen);
+      protokoll_(protokoll), grenzen_(std::move(grenzen)), server_(Lauscher(tls, protokoll)) {
+    connect(server_.get(), &QTcpServer::newConnection, this, &Datenserver::annehmen);
+    // A TLS connection is handed out only once its handshake is through, and
+    // then without "newConnection".
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &Datenserver::annehmen);
     connect(&tageswechsel_, &QTimer::timeout, this, &Datenserver::tageswechsel_pruefen);
     tageswechsel_.start(kPruefabstandMs);
 }
@@ -35,8 +56,8 @@ bool Datenserver::starten(const QHostAddress& adresse, quint16 port) {
     // A burst of connections waits in the kernel to be taken (and, beyond the
     // caps, closed at once) instead of being dropped and tried again a
     // second later.
-    server_.setListenBacklogSize(kWarteschlange);
-    return server_.listen(adresse, port);
+    server_->setListenBacklogSize(kWarteschlange);
+    return server_->listen(adresse, port);
 }
 
 void Datenserver::tageswechsel_pruefen() {
@@ -55,7 +76,7 @@ void Datenserver::tageswechsel_pruefen() {
 }
 
 void Datenserver::annehmen() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
         const QHostAddress adresse = Gegenstelle(socket->peerAddress());
         if (const auto grund = abweisungsgrund(adresse)) {
             protokoll_.schreiben(adresse.toString().toStdString() + "  abgewiesen: " + *grund);

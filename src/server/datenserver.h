@@ -8,10 +8,13 @@
 #include "server/verbindungsgrenzen.h"
 
 #include <QObject>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTimer>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 class QHostAddress;
@@ -31,12 +34,13 @@ class Datenserver : public QObject {
 public:
     Datenserver(Befehlsverarbeitung& verarbeitung, Tagebuch& tagebuch, const Uhr& uhr,
                 Anfragenprotokoll& protokoll, Verbindungsgrenzen grenzen = {},
+                const std::optional<QSslConfiguration>& tls = std::nullopt,
                 QObject* eltern = nullptr);
 
     // False when the address cannot be bound; `fehlertext()` says why.
     bool starten(const QHostAddress& adresse, quint16 port);
-    quint16 port() const { return server_.serverPort(); }
-    QString fehlertext() const { return server_.errorString(); }
+    quint16 port() const { return server_->serverPort(); }
+    QString fehlertext() const { return server_->errorString(); }
 
     // Creates the empty days up to today and announces "DATE" for every plant
     // whose diary grew. Runs every minute, or as often as set.
@@ -57,7 +61,8 @@ private:
     Verbindungsgrenzen grenzen_;
     int offen_ = 0;
     std::map<QString, int> je_adresse_; // by address text
-    QTcpServer server_;
+    // With TLS a QSslServer: it hands out sockets that encrypt by themselves.
+    std::unique_ptr<QTcpServer> server_;
     QTimer tageswechsel_;
 };
 

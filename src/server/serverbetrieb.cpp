@@ -10,6 +10,7 @@
 #include "server/onlinedaten.h"
 #include "server/sicherung.h"
 #include "server/speicher.h"
+#include "server/tls.h"
 #include "server/verzeichnissperre.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace tavona::server {
 namespace {
@@ -81,9 +83,25 @@ int abbrechen(const std::string& text) {
     return 1;
 }
 
+// The TLS configuration when the command line asks for one; a message when
+// its files will not do.
+std::variant<std::optional<QSslConfiguration>, std::string> tls(const Befehlszeile& z) {
+    if (z.tls_zertifikat.empty())
+        return std::nullopt;
+    auto geladen = Tls_laden(z.tls_zertifikat, z.tls_schluessel);
+    if (auto* fehler = std::get_if<std::string>(&geladen))
+        return *fehler;
+    return std::optional(std::get<QSslConfiguration>(std::move(geladen)));
+}
+
 } // namespace
 
 int Server_ausfuehren(const Befehlszeile& z) {
+    const auto verschluesselung = tls(z);
+    if (const auto* fehler = std::get_if<std::string>(&verschluesselung)) {
+        abbrechen(*fehler);
+        return 2;
+    }
     std::error_code ec;
     std::filesystem::create_directories(z.daten, ec);
     if (ec)
@@ -127,7 +145,8 @@ int Server_ausfuehren(const Befehlszeile& z) {
             protokoll.schreiben(hinweis);
             nachfassen.start(1000);
         }
-        Datenserver server(verarbeitung, tagebuch, *jetzt, protokoll, z.verbindungen);
+        Datenserver server(verarbeitung, tagebuch, *jetzt, protokoll, z.verbindungen,
+                           std::get<std::optional<QSslConfiguration>>(verschluesselung));
         if (!z.uhrdatei.empty())
             server.pruefabstand_setzen(kPruefabstandTestuhrMs);
         server.tageswechsel_pruefen();
@@ -147,8 +166,9 @@ int Server_ausfuehren(const Befehlszeile& z) {
             return abbrechen("Port " + std::to_string(z.port) + " an " + z.adresse +
                              " ist nicht verfügbar: " + server.fehlertext().toStdString());
         std::cout << "Port: " << server.port() << std::endl;
-        protokoll.schreiben("Datenserver gestartet: " + z.adresse + ":" +
-                            std::to_string(server.port()) + ", Daten " + z.daten.string());
+        protokoll.schreiben(
+            "Datenserver gestartet: " + z.adresse + ":" + std::to_string(server.port()) +
+            (z.tls_zertifikat.empty() ? "" : " mit TLS") + ", Daten " + z.daten.string());
         return QCoreApplication::exec();
     } catch (const std::exception& e) {
         return abbrechen(e.what());

@@ -1,10 +1,11 @@
 #include "testserver.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tavona::test {
 
-Testserver::Testserver() {
+Testserver::Testserver(std::vector<std::string> zusatz) : zusatz_(std::move(zusatz)) {
     verwaltung({"anlage-anlegen", "Nord", "--beginn", "01.01.2024"});
     verwaltung({"anlage-anlegen", "Süd", "--beginn", "01.03.2024"});
     starten();
@@ -26,8 +27,9 @@ void Testserver::datei_ablegen(int anlage, const std::string& name, const std::s
 
 void Testserver::starten(std::uint16_t port) {
     prozess_.reset();
-    prozess_ = std::make_unique<Serverprozess>(
-        daten_.pfad(), std::vector<std::string>{"--heute", kHeute, "--port", std::to_string(port)});
+    std::vector<std::string> args = {"--heute", kHeute, "--port", std::to_string(port)};
+    args.insert(args.end(), zusatz_.begin(), zusatz_.end());
+    prozess_ = std::make_unique<Serverprozess>(daten_.pfad(), args);
 }
 
 std::string Testserver::anfragenprotokoll() const {

@@ -22,7 +22,8 @@ inline constexpr const char* kVerwalterKennwort = "TAVONA";
 
 class Testserver {
 public:
-    Testserver();
+    // `zusatz`: further arguments of every start, e.g. the TLS files.
+    explicit Testserver(std::vector<std::string> zusatz = {});
 
     // An admin command on the data directory; throws when it fails.
     std::string verwaltung(const std::vector<std::string>& args);
@@ -40,6 +41,7 @@ public:
 private:
     TempVerzeichnis daten_;
     TempVerzeichnis ablage_;
+    std::vector<std::string> zusatz_;
     std::unique_ptr<Serverprozess> prozess_;
 };
 

@@ -10,7 +10,9 @@
 
 #include <QEventLoop>
 #include <QScopeGuard>
-#include <QTcpSocket>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -44,8 +46,17 @@ constexpr int kLesegroesse = 8000;
 } // namespace
 
 ServerVerbindung::ServerVerbindung(Clientumgebung umgebung, QObject* eltern)
-    : QObject(eltern), u_(umgebung), socket_(new QTcpSocket(this)) {
-    connect(socket_, &QTcpSocket::connected, this, [this] { CliSocketSessionConnected(0); });
+    : QObject(eltern), u_(umgebung), socket_(new QSslSocket(this)) {
+    // With TLS the connection stands once the handshake is through.
+    connect(socket_, &QTcpSocket::connected, this, [this] {
+        if (!tls_)
+            CliSocketSessionConnected(0);
+    });
+    connect(socket_, &QSslSocket::encrypted, this, [this] { CliSocketSessionConnected(0); });
+    connect(socket_, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& fehler) {
+        for (const QSslError& f : fehler)
+            tls_fehler_melden(f.errorString());
+    });
     connect(socket_, &QTcpSocket::errorOccurred, this, &ServerVerbindung::CliSocketError);
     connect(socket_, &QTcpSocket::disconnected, this, &ServerVerbindung::CliSocketSessionClosed);
     connect(socket_, &QTcpSocket::readyRead, this, &ServerVerbindung::CliSocketDataAvailable);
@@ -126,8 +137,16 @@ bool ServerVerbindung::verbinden() {
     const auto port = quint16(u_.tavona_ini.lies(tavona_ini::Port));
     socket_->abort();
     leser_ = Nachrichtenleser(kMaxAntwortNutzlast);
+    tls_ = u_.tavona_ini.lies(tavona_ini::TLS);
+    if (tls_ && !tls_vorbereiten()) {
+        CliSocketSessionConnected(EACCES);
+        return false;
+    }
     verbindet_ = true;
-    socket_->connectToHost(QString::fromStdString(adresse_), port);
+    if (tls_)
+        socket_->connectToHostEncrypted(QString::fromStdString(adresse_), port);
+    else
+        socket_->connectToHost(QString::fromStdString(adresse_), port);
     // A host that never answers is given up after the reply time-out.
     QTimer grenze;
     grenze.setSingleShot(true);
@@ -146,6 +165,33 @@ bool ServerVerbindung::verbinden() {
         fehlschlag();
     }
     return socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+bool ServerVerbindung::tls_vorbereiten() {
+    if (!QSslSocket::supportsSsl()) {
+        tls_fehler_melden("TLS ist auf diesem Rechner nicht verfügbar (OpenSSL fehlt).");
+        return false;
+    }
+    QSslConfiguration konfiguration = QSslConfiguration::defaultConfiguration();
+    const std::string datei = u_.tavona_ini.lies(tavona_ini::TLS_Zertifikat);
+    if (!datei.empty()) {
+        // Only this certificate is trusted: a server certificate of its own
+        // or the plant's CA.
+        const auto vertraut = QSslCertificate::fromPath(
+            QString::fromStdString(datei), QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+        if (vertraut.isEmpty()) {
+            tls_fehler_melden(
+                QString::fromStdString("Das Zertifikat " + datei + " lässt sich nicht lesen."));
+            return false;
+        }
+        konfiguration.setCaCertificates(vertraut);
+    }
+    socket_->setSslConfiguration(konfiguration);
+    return true;
+}
+
+void ServerVerbindung::tls_fehler_melden(const QString& text) {
+    u_.protokoll.Meldung("TLS : " + text.toStdString());
 }
 
 // Runs the event loop until `fertig` holds. Whoever makes it hold calls
@@ -284,6 +330,10 @@ void ServerVerbindung::CliSocketSessionClosed() {
 }
 
 void ServerVerbindung::CliSocketError(QAbstractSocket::SocketError fehler) {
+    if (fehler == QAbstractSocket::SslHandshakeFailedError ||
+        fehler == QAbstractSocket::SslInternalError ||
+        fehler == QAbstractSocket::SslInvalidUserDataError)
+        tls_fehler_melden(socket_->errorString());
     if (verbindet_)
         return CliSocketSessionConnected(Fehlernummer(fehler));
     // A close by the server is reported when the connection ends.

@@ -3,7 +3,9 @@
 // command and waits for its reply in a nested event loop, so timers and
 // socket events keep running; it gives up after the time-out of TAVONA.INI.
 // The connection opens with the first command (address and port from
-// TAVONA.INI "TCP/IP") and again after it was closed.
+// TAVONA.INI "TCP/IP") and again after it was closed. With "TCP/IP"/"TLS" it
+// is encrypted, and a server whose certificate is not trusted counts as a
+// server that is not there.
 
 #include "core/server.h"
 #include "net/client/clientumgebung.h"
@@ -16,7 +18,7 @@
 #include <string>
 
 class QEventLoop;
-class QTcpSocket;
+class QSslSocket;
 
 namespace tavona::net {
 
@@ -49,6 +51,8 @@ private:
     bool abweisen(const std::string& befehl);
     void SendMyData(const std::string& nachricht);
     bool verbinden();
+    // With TLS on: the certificates to trust are set; false when their file will not do.
+    bool tls_vorbereiten();
     void warte_bis(const std::function<bool()>& fertig);
     void wecken();
     void anfrage_beenden(bool fehler);
@@ -62,10 +66,12 @@ private:
     void CliSocketSessionConnected(int fehler);
     void CliSocketSessionClosed();
     void CliSocketError(QAbstractSocket::SocketError fehler);
+    void tls_fehler_melden(const QString& text);
     void NetTimerTimer();
 
     Clientumgebung u_;
-    QTcpSocket* socket_;
+    // Without TLS it is used as a plain TCP socket.
+    QSslSocket* socket_;
     QTimer NetTimer_;
     QEventLoop* schleife_ = nullptr;
     Nachrichtenleser leser_{kMaxAntwortNutzlast};
@@ -75,6 +81,7 @@ private:
     bool beschaeftigt_ = false;
     bool antwort_erwartet_ = false;
     bool verbindet_ = false;
+    bool tls_ = false;
     bool fehlgeschlagen_ = false;
     int connect_error_ = 0;
     int schliessfehler_ = 0;
