@@ -151,6 +151,9 @@ private slots:
             << "Der TLS-Schlüssel " + fehlt + " lässt sich nicht lesen.";
         QTest::newRow("vertauscht") << QStringList{"--tls-zertifikat", k, "--tls-schluessel", c}
                                     << "enthält kein PEM-Zertifikat.";
+        QTest::newRow("zu einem Befehl")
+            << QStringList{"anlagen", "--tls-zertifikat", c, "--tls-schluessel", k}
+            << "--tls-zertifikat gehört zum Start des Servers, nicht zu anlagen.";
     }
 
     void StartVerweigertFalscheTlsAngaben() {
