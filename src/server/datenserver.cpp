@@ -10,7 +10,6 @@
 #include "server/tagebuch.h"
 #include "server/verbindung.h"
 
-#include <QSslServer>
 #include <QSslSocket>
 #include <QTcpSocket>
 
@@ -22,20 +21,28 @@ namespace {
 constexpr int kPruefabstandMs = 60 * 1000;
 constexpr int kWarteschlange = 1024;
 
-std::unique_ptr<QTcpServer> Lauscher(const std::optional<QSslConfiguration>& tls,
-                                     Anfragenprotokoll& protokoll) {
-    if (!tls)
-        return std::make_unique<QTcpServer>();
-    auto server = std::make_unique<QSslServer>();
-    server->setSslConfiguration(*tls);
-    // A workstation without TLS or without trust in the certificate ends here.
-    QObject::connect(server.get(), &QSslServer::errorOccurred, server.get(),
-                     [&protokoll](QSslSocket* socket, QAbstractSocket::SocketError) {
-                         protokoll.schreiben(socket->peerAddress().toString().toStdString() +
-                                             "  TLS: " + socket->errorString().toStdString());
-                     });
-    return server;
-}
+// With TLS every accepted socket is a QSslSocket, yet its handshake starts
+// only once `annehmen` has let it in: an address outside the allowed
+// networks or beyond the caps costs the server no cryptographic work.
+class Lauscher : public QTcpServer {
+public:
+    explicit Lauscher(const std::optional<QSslConfiguration>& tls) : tls_(tls) {}
+
+protected:
+    void incomingConnection(qintptr deskriptor) override {
+        if (!tls_)
+            return QTcpServer::incomingConnection(deskriptor);
+        auto* socket = new QSslSocket(this);
+        socket->setSslConfiguration(*tls_);
+        if (socket->setSocketDescriptor(deskriptor))
+            addPendingConnection(socket);
+        else
+            delete socket;
+    }
+
+private:
+    std::optional<QSslConfiguration> tls_;
+};
 
 } // namespace
 
@@ -43,11 +50,9 @@ Datenserver::Datenserver(Befehlsverarbeitung& verarbeitung, Tagebuch& tagebuch, 
                          Anfragenprotokoll& protokoll, Verbindungsgrenzen grenzen,
                          const std::optional<QSslConfiguration>& tls, QObject* eltern)
     : QObject(eltern), verarbeitung_(verarbeitung), tagebuch_(tagebuch), uhr_(uhr),
-      protokoll_(protokoll), grenzen_(std::move(grenzen)), server_(Lauscher(tls, protokoll)) {
+      protokoll_(protokoll), grenzen_(std::move(grenzen)),
+      server_(std::make_unique<Lauscher>(tls)) {
     connect(server_.get(), &QTcpServer::newConnection, this, &Datenserver::annehmen);
-    // A TLS connection is handed out only once its handshake is through, and
-    // then without "newConnection".
-    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &Datenserver::annehmen);
     connect(&tageswechsel_, &QTimer::timeout, this, &Datenserver::tageswechsel_pruefen);
     tageswechsel_.start(kPruefabstandMs);
 }
@@ -86,6 +91,10 @@ void Datenserver::annehmen() {
         }
         auto* verbindung =
             new Verbindung(socket, verarbeitung_, protokoll_, grenzen_.rahmenfrist, this);
+        // Only now: a handshake that fails at once must find the connection
+        // there to end it.
+        if (auto* tls = qobject_cast<QSslSocket*>(socket))
+            verschluesseln(tls);
         connect(verbindung, &Verbindung::mitteilung, this, &Datenserver::mitteilen);
         ++offen_;
         const QString schluessel = adresse.toString();
@@ -96,6 +105,23 @@ void Datenserver::annehmen() {
                 je_adresse_.erase(schluessel);
         });
     }
+}
+
+// A workstation without TLS, or one that does not trust the certificate,
+// fails the handshake and is logged; one that stalls in it is cut off like a
+// message that does not arrive in time. What the connection writes before
+// the handshake is through waits for it, encrypted.
+void Datenserver::verschluesseln(QSslSocket* socket) {
+    const std::string adresse = socket->peerAddress().toString().toStdString();
+    connect(socket, &QSslSocket::errorOccurred, this, [this, socket, adresse] {
+        if (!socket->isEncrypted())
+            protokoll_.schreiben(adresse + "  TLS: " + socket->errorString().toStdString());
+    });
+    QTimer::singleShot(grenzen_.rahmenfrist, socket, [socket] {
+        if (!socket->isEncrypted())
+            socket->abort();
+    });
+    socket->startServerEncryption();
 }
 
 std::optional<std::string> Datenserver::abweisungsgrund(const QHostAddress& adresse) const {

@@ -3,7 +3,8 @@
 // the command handling, tells every workstation what changed ("XX"), and
 // keeps the diaries running up to today as the days pass. Connections from
 // outside the allowed networks and beyond the caps are closed at once, so a
-// flood of them costs the server neither memory nor descriptors.
+// flood of them costs the server neither memory nor descriptors. With a TLS
+// configuration every connection is encrypted.
 
 #include "server/verbindungsgrenzen.h"
 
@@ -18,6 +19,7 @@
 #include <string>
 
 class QHostAddress;
+class QSslSocket;
 
 namespace tavona {
 class Uhr;
@@ -50,6 +52,7 @@ public:
 
 private:
     void annehmen();
+    void verschluesseln(QSslSocket* socket);
     // Why the connection is refused; nothing when it may stay.
     std::optional<std::string> abweisungsgrund(const QHostAddress& adresse) const;
     void mitteilen(const std::string& nachricht);
@@ -61,7 +64,7 @@ private:
     Verbindungsgrenzen grenzen_;
     int offen_ = 0;
     std::map<QString, int> je_adresse_; // by address text
-    // With TLS a QSslServer: it hands out sockets that encrypt by themselves.
+    // With TLS it hands out QSslSockets.
     std::unique_ptr<QTcpServer> server_;
     QTimer tageswechsel_;
 };

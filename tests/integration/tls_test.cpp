@@ -8,6 +8,7 @@
 #include "testserver.h"
 
 #include <QElapsedTimer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <algorithm>
@@ -54,8 +55,9 @@ private slots:
                             " -days 1 -subj /CN=localhost"
                             " -addext subjectAltName=IP:127.0.0.1,DNS:localhost 2>/dev/null"),
                  0);
-        server_ = std::make_unique<Testserver>(std::vector<std::string>{
-            "--tls-zertifikat", zertifikat_.string(), "--tls-schluessel", privat_.string()});
+        server_ = std::make_unique<Testserver>(
+            std::vector<std::string>{"--tls-zertifikat", zertifikat_.string(), "--tls-schluessel",
+                                     privat_.string(), "--rahmenfrist", "1"});
     }
 
     void vertrauterArbeitsplatzLiestUndSchreibt() {
@@ -80,6 +82,14 @@ private slots:
     void ArbeitsplatzOhneTlsBekommtKeineAntwort() {
         Arbeitsplatz a(server_->port());
         scheitert(a);
+        QTRY_VERIFY(server_->anfragenprotokoll().find("  TLS: ") != std::string::npos);
+    }
+
+    void HaengenderHandschlagWirdGetrennt() {
+        QTcpSocket stumm;
+        stumm.connectToHost("127.0.0.1", server_->port());
+        QVERIFY(stumm.waitForConnected(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(stumm.state(), QAbstractSocket::UnconnectedState, 5000);
     }
 
     void ZertifikatOhneVertrauenScheitert() {
