@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 using namespace tavona;
@@ -121,6 +122,19 @@ private slots:
         scheitert(a);
         QVERIFY(a.protokolliert("TLS : Das Zertifikat " + (schluessel_ / "fehlt.pem").string() +
                                 " lässt sich nicht lesen."));
+    }
+
+    void NichtErlaubteAdresseVorDemHandschlagGetrennt() {
+        Testserver eng({"--tls-zertifikat", zertifikat_.string(), "--tls-schluessel",
+                        privat_.string(), "--erlaubt", "10.0.0.0/8"});
+        Arbeitsplatz a(eng.port());
+        vertrauen(a, zertifikat_);
+        scheitert(a);
+        QVERIFY(a.protokolliert("Tavona-Server ist nicht aktiv ! Fehler #" +
+                                std::to_string(ECONNRESET)));
+        QTRY_VERIFY(eng.anfragenprotokoll().find("abgewiesen: Adresse nicht erlaubt") !=
+                    std::string::npos);
+        QVERIFY(eng.anfragenprotokoll().find("  TLS: ") == std::string::npos);
     }
 
     void CliMitTls() {

@@ -164,7 +164,11 @@ bool ServerVerbindung::verbinden() {
         socket_->abort();
         fehlschlag();
     }
-    return socket_->state() == QAbstractSocket::ConnectedState;
+    const bool verbunden =
+        socket_->state() == QAbstractSocket::ConnectedState && (!tls_ || socket_->isEncrypted());
+    if (!verbunden)
+        fehlschlag();
+    return verbunden;
 }
 
 bool ServerVerbindung::tls_vorbereiten() {
@@ -334,8 +338,11 @@ void ServerVerbindung::CliSocketError(QAbstractSocket::SocketError fehler) {
         fehler == QAbstractSocket::SslInternalError ||
         fehler == QAbstractSocket::SslInvalidUserDataError)
         tls_fehler_melden(socket_->errorString());
+    // A server that closes before the connection stands (during the TLS
+    // handshake, say) refused it.
     if (verbindet_)
-        return CliSocketSessionConnected(Fehlernummer(fehler));
+        return CliSocketSessionConnected(
+            fehler == QAbstractSocket::RemoteHostClosedError ? ECONNRESET : Fehlernummer(fehler));
     // A close by the server is reported when the connection ends.
     if (fehler == QAbstractSocket::RemoteHostClosedError ||
         socket_->state() == QAbstractSocket::UnconnectedState)
