@@ -23,18 +23,14 @@ constexpr bool liest = true;
 constexpr bool schreibt = false; // a log-on may change the password
 
 constexpr Eintrag kBefehle[] = {
-    {"CA", Befehl_CA, liest},        {"DI", Befehl_DI, liest},
-    {"DR", Tag_lesen, liest},        {"HR", Tag_lesen, liest},
-    {"DW", Tag_schreiben, schreibt}, {"DZ", Tag_schreiben, schreibt},
-    {"PP", nullptr, schreibt},       {"CN", Befehl_CN, liest},
-    {"CG", Befehl_CG, liest},        {"CJ", Befehl_CJ, liest},
-    {"C1", Befehl_C1, liest},        {"C2", Befehl_C2, liest},
-    {"CX", Befehl_CX, liest},        {"WX", Datei_ablegen, schreibt},
-    {"RB", Befehl_RB, liest},        {"WB", Datei_ablegen, schreibt},
-    {"RX", Befehl_RX, liest},        {"RJ", Befehl_RJ, liest},
-    {"WJ", Befehl_WJ, schreibt},     {"RM", Befehl_RM, liest},
-    {"WM", Befehl_WM, schreibt},     {"DE", Befehl_DE, schreibt},
-    {"DK", Befehl_DK, schreibt},
+    {"CA", Befehl_CA, liest},    {"DI", Befehl_DI, liest},        {"DR", Tag_lesen, liest},
+    {"HR", Tag_lesen, liest},    {"DW", Tag_schreiben, schreibt}, {"DZ", Tag_schreiben, schreibt},
+    {"PP", nullptr, schreibt},   {"CN", Befehl_CN, liest},        {"CG", Befehl_CG, liest},
+    {"CJ", Befehl_CJ, liest},    {"C1", Befehl_C1, liest},        {"C2", Befehl_C2, liest},
+    {"CX", Befehl_CX, liest},    {"WX", Datei_ablegen, schreibt}, {"RB", Befehl_RB, liest},
+    {"WB", Befehl_WB, schreibt}, {"RX", Befehl_RX, liest},        {"RJ", Befehl_RJ, liest},
+    {"WJ", Befehl_WJ, schreibt}, {"RM", Befehl_RM, liest},        {"WM", Befehl_WM, schreibt},
+    {"DE", Befehl_DE, schreibt}, {"DK", Befehl_DK, schreibt},
 };
 
 const Eintrag* suchen(std::string_view code) {

@@ -1,6 +1,12 @@
 #include "server/dateibefehle.h"
 
+#include "core/kalender.h"
 #include "server/namen.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace tavona::server {
 namespace {
@@ -88,6 +94,39 @@ Antwort Datei_ablegen(Dienste& d, const Anfrage& a) {
         return Antwort::fehler(f.what());
     }
     return Antwort::ok();
+}
+
+namespace {
+
+// Month and year of a remark file name "B_072024@_ANL1.TVW"; nothing for
+// another name.
+std::optional<std::pair<int, int>> Bemerkungsmonat(const std::string& name) {
+    const std::string gross = Grossschreibung(name);
+    if (gross.size() < 8 || gross.compare(0, 2, "B_") != 0 ||
+        !std::all_of(gross.begin() + 2, gross.begin() + 8,
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int monat = std::stoi(gross.substr(2, 2));
+    const int jahr = std::stoi(gross.substr(4, 4));
+    if (monat < 1 || monat > 12 || jahr < 1)
+        return std::nullopt;
+    return std::pair{monat, jahr};
+}
+
+} // namespace
+
+Antwort Befehl_WB(Dienste& d, const Anfrage& a) {
+    const auto monat = Bemerkungsmonat(a.text());
+    const auto anlage = Anlage_der_Anfrage(d, a);
+    if (monat && anlage) {
+        const auto [m, j] = *monat;
+        const auto letzter = std::int64_t(Datum_kodieren(j, m, Tage_im_Monat(m, j)));
+        const auto tag = std::min(letzter, anlage->ende);
+        if (anlage->enthaelt(tag) && tag >= std::int64_t(Datum_kodieren(j, m, 1)) &&
+            d.tagebuch.gesperrt(anlage->nummer, tag))
+            return Antwort::fehler("Zeitraum ist gesperrt !");
+    }
+    return Datei_ablegen(d, a);
 }
 
 } // namespace tavona::server

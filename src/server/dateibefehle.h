@@ -14,7 +14,10 @@ Antwort Befehl_C1(Dienste& d, const Anfrage& a);
 Antwort Befehl_C2(Dienste& d, const Anfrage& a);
 Antwort Befehl_CX(Dienste& d, const Anfrage& a);
 Antwort Befehl_RB(Dienste& d, const Anfrage& a);
-// "WX" and "WB": the file named in `sText`.
+// "WX": the file named in `sText`.
 Antwort Datei_ablegen(Dienste& d, const Anfrage& a);
+// "WB": a month's remarks ("B_" + MM + YYYY + plant + ".TVW"), stored like
+// any file unless the admin has locked that month's last diary day.
+Antwort Befehl_WB(Dienste& d, const Anfrage& a);
 
 } // namespace tavona::server

@@ -196,6 +196,10 @@ TEST_F(Rechte, Gesperrte_Zeitraeume_behalten_ihr_Ergebnis) {
     EXPECT_EQ(n.kopf.sText, "Zeitraum ist gesperrt !");
     EXPECT_EQ(schreiben("WM", kAnlage, "01.02.2024").kopf.sAntwort, "OK");
     EXPECT_EQ(schreiben("WJ", kAnlage, "01.01.2024").kopf.sAntwort, "OK");
+    // The remarks of the locked month stay as they are, February's are open.
+    EXPECT_EQ(schreiben("WB", kAnlage, kHeute, "B_012024@_ANL1.TVW").kopf.sText,
+              "Zeitraum ist gesperrt !");
+    EXPECT_EQ(schreiben("WB", kAnlage, kHeute, "B_022024@_ANL1.TVW").kopf.sAntwort, "OK");
     ASSERT_EQ(
         verwaltung({"entsperren", "--anlage", "1", "--von", "01.01.2024", "--bis", "31.01.2024"})
             .code,
