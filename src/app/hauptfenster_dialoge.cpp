@@ -7,11 +7,11 @@
 #include "app/neuigkeiten_fenster.h"
 #include "catalogue/ui/indizes_bearbeiten.h"
 #include "core/tavona_ini.h"
+#include "core/ui/dateidialoge.h"
 
 #include "month/ui/einstellungen_bearbeiten.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 
 namespace tavona::app {
 
@@ -43,14 +43,13 @@ monat::Einstellungsbearbeitung TForm1::Einstellungsbearbeitung_bauen() {
 
 Netzwerkeinstellungen TForm1::Netzwerkeinstellungen_bauen() {
     auto suchen = [this](const std::string& ordner) -> std::optional<std::string> {
-        QFileDialog dialog(
-            this, QStringLiteral("TavonaServer suchen"), QString::fromStdString(ordner),
-            QStringLiteral("Ausführbare Dateien (tavona-server*);;Alle Dateien (*)"));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.selectFile(QStringLiteral("tavona-server"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const QString programm =
+            Datei_oeffnen(this, QStringLiteral("TavonaServer suchen"),
+                          std::filesystem::path(ordner) / "tavona-server",
+                          QStringLiteral("Ausführbare Dateien (tavona-server*);;Alle Dateien (*)"));
+        if (programm.isEmpty())
             return std::nullopt;
-        return dialog.selectedFiles().front().toStdString();
+        return programm.toStdString();
     };
     return Netzwerkeinstellungen(a_.tavona_ini, a_.dialoge, a_.sitzung.initialisiert,
                                  {a_.sitzung.Programmverzeichnis, suchen});

@@ -72,6 +72,10 @@ Anmeldung::Anmeldung(Sitzung& sitzung, Server& server, const Rechtetabelle& rech
 
 void Anmeldung::abgemeldet() {
     vor_Abmeldung();
+    Rechte_zuruecksetzen();
+}
+
+void Anmeldung::Rechte_zuruecksetzen() {
     sitzung_.angemeldet = false;
     sitzung_.Rechtestufe = kStufeAbgemeldet;
 }
@@ -134,7 +138,7 @@ bool Anmeldung::Abmelden() {
         vor_Abmeldung();
         Server_abmelden();
     }
-    abgemeldet();
+    Rechte_zuruecksetzen();
     if (war_angemeldet) {
         const std::string text = "Benutzer " + sitzung_.Benutzername + " wurde abgemeldet.";
         dialoge_.meldung(text);

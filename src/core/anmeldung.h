@@ -52,7 +52,9 @@ public:
     std::function<void()> vor_Abmeldung = [] {};
 
 private:
+    // The edit mode ends first (`vor_Abmeldung`), then the rights go.
     void abgemeldet();
+    void Rechte_zuruecksetzen();
     void Server_abmelden();
     Anmeldeergebnis Antwort_auswerten(const std::string& benutzer);
 

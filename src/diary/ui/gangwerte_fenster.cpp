@@ -1,7 +1,8 @@
 #include "diary/ui/gangwerte_fenster.h"
 
+#include "core/ui/dateidialoge.h"
+
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -197,12 +198,11 @@ void TFo_Gangwerte::Bt_NeuClick() {
 void TFo_Gangwerte::Bt_OeffnenClick() {
     if (!Aenderungen_abfragen())
         return;
-    QFileDialog wahl(this, QStringLiteral("Ganglinie öffnen"), Q(ordner_.string()),
-                     QStringLiteral("Ganglinien (*.GNG *.gng *.TXT *.txt);;Alle Dateien (*)"));
-    wahl.setOption(QFileDialog::DontUseNativeDialog);
-    wahl.setFileMode(QFileDialog::ExistingFile);
-    if (wahl.exec() == QDialog::Accepted && !wahl.selectedFiles().isEmpty())
-        Datei_oeffnen(wahl.selectedFiles().constFirst());
+    const QString datei = tavona::Datei_oeffnen(
+        this, QStringLiteral("Ganglinie öffnen"), ordner_ / "",
+        QStringLiteral("Ganglinien (*.GNG *.gng *.TXT *.txt);;Alle Dateien (*)"));
+    if (!datei.isEmpty())
+        Datei_oeffnen(datei);
 }
 
 bool TFo_Gangwerte::Bt_SpeichernClick() {
@@ -210,15 +210,12 @@ bool TFo_Gangwerte::Bt_SpeichernClick() {
 }
 
 bool TFo_Gangwerte::Bt_SpeichernUnterClick() {
-    const QString vorschlag = datei_.isEmpty() ? Q((ordner_ / "GANGLINIE.GNG").string()) : datei_;
-    QFileDialog wahl(this, QStringLiteral("Ganglinie speichern unter"), vorschlag,
-                     QStringLiteral("Ganglinien (*.GNG);;Textdateien (*.TXT)"));
-    wahl.setOption(QFileDialog::DontUseNativeDialog);
-    wahl.setAcceptMode(QFileDialog::AcceptSave);
-    wahl.setDefaultSuffix(QStringLiteral("GNG"));
-    if (wahl.exec() != QDialog::Accepted || wahl.selectedFiles().isEmpty())
-        return false;
-    return Datei_speichern(wahl.selectedFiles().constFirst());
+    const std::filesystem::path vorschlag =
+        datei_.isEmpty() ? ordner_ / "GANGLINIE.GNG" : std::filesystem::path(datei_.toStdString());
+    const QString datei = Speichern_unter(
+        this, QStringLiteral("Ganglinie speichern unter"), vorschlag,
+        QStringLiteral("Ganglinien (*.GNG);;Textdateien (*.TXT)"), QStringLiteral("GNG"));
+    return !datei.isEmpty() && Datei_speichern(datei);
 }
 
 // The new row below the current one takes its date and time, ready for the value.

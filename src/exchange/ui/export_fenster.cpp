@@ -1,7 +1,7 @@
 #include "exchange/ui/export_fenster.h"
 
 #include "core/uhr.h"
-#include "core/ui/speichern_unter.h"
+#include "core/ui/dateidialoge.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 #include "core/sitzung.h"
 #include "core/tavona_ini.h"
 #include "core/ui/formposition.h"
-#include "core/ui/speichern_unter.h"
+#include "core/ui/dateidialoge.h"
 #include "month/monatsbericht_druck.h"
 #include "month/monatsdetails_export.h"
 #include "month/qt/monatsbericht_pdf.h"

@@ -1,9 +1,8 @@
 #include "report/ui/vorlagenwahl.h"
 
 #include "core/dialoge.h"
+#include "core/ui/dateidialoge.h"
 #include "report/qt/vorlagendatei.h"
-
-#include <QFileDialog>
 
 #include <variant>
 
@@ -11,14 +10,12 @@ namespace tavona::bericht {
 
 std::optional<std::filesystem::path> Vorlage_waehlen(const std::filesystem::path& vorschlag,
                                                      const QString& titel, QWidget* eltern) {
-    QFileDialog dialog(eltern, titel, QString::fromStdString(vorschlag.parent_path().string()),
-                       QStringLiteral("Berichtsvorlagen (*.lst *.LST);;Alle Dateien (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.selectFile(QString::fromStdString(vorschlag.filename().string()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString datei =
+        Datei_oeffnen(eltern, titel, vorschlag,
+                      QStringLiteral("Berichtsvorlagen (*.lst *.LST);;Alle Dateien (*)"));
+    if (datei.isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
+    return std::filesystem::path(datei.toStdString());
 }
 
 std::optional<Berichtsvorlage> Vorlage_holen(const Sitzung& sitzung, Dialoge& dialoge,

@@ -1,6 +1,6 @@
 #include "report/ui/vorschau_fenster.h"
 
-#include "core/ui/speichern_unter.h"
+#include "core/ui/dateidialoge.h"
 #include "report/qt/bericht_pdf.h"
 #include "report/qt/drucker.h"
 #include "report/qt/seitendruck.h"

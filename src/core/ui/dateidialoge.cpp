@@ -1,4 +1,4 @@
-#include "core/ui/speichern_unter.h"
+#include "core/ui/dateidialoge.h"
 
 #include <QFileDialog>
 
@@ -16,6 +16,17 @@ QString Speichern_unter(QWidget* eltern, const QString& titel,
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(endung);
+    dialog.selectFile(QString::fromStdString(vorschlag.filename().string()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString Datei_oeffnen(QWidget* eltern, const QString& titel, const std::filesystem::path& vorschlag,
+                      const QString& filter) {
+    QFileDialog dialog(eltern, titel, QString::fromStdString(vorschlag.parent_path().string()),
+                       filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectFile(QString::fromStdString(vorschlag.filename().string()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
