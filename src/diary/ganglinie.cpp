@@ -101,7 +101,8 @@ std::string Gangzeit_Fehler(std::string_view text) {
 }
 
 std::string Gangwert_Fehler(std::string_view text) {
-    return "Der Wert > " + std::string(text) + " < ist keine Zahl.";
+    return "Der Wert > " + std::string(text) +
+           " < ist keine Zahl. Bitte eine Zahl eingeben, z.B. 12,5 (leer: kein Wert).";
 }
 
 std::string Gangdatum_als_Text(double datum) {

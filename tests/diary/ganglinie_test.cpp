@@ -62,7 +62,8 @@ TEST(Ganglinie, BadLinesAreReportedWithTheirNumberAndLeftOut) {
         EXPECT_EQ(gelesen.fehler[i].zeile, zeilen[i]);
     EXPECT_EQ(gelesen.fehler[0].text, tagebuch::Gangdatum_Fehler("31.02.2025"));
     EXPECT_EQ(gelesen.fehler[1].text, tagebuch::Gangzeit_Fehler("24:00"));
-    EXPECT_EQ(gelesen.fehler[2].text, "Der Wert > 1,2,3 < ist keine Zahl.");
+    EXPECT_EQ(gelesen.fehler[2].text, "Der Wert > 1,2,3 < ist keine Zahl. Bitte eine Zahl "
+                                      "eingeben, z.B. 12,5 (leer: kein Wert).");
     EXPECT_NE(gelesen.fehler[3].text.find("TT.MM.JJJJ;hh:mm;Wert"), std::string::npos);
 }
 
@@ -85,8 +86,9 @@ TEST(Ganglinie, TypedFieldsAreCheckedOneByOne) {
 
     // A field that cannot be read leaves the value as it was.
     Gangwert w{Datum_kodieren(2025, 3, 1), 60, 5};
-    EXPECT_EQ(tagebuch::Gangfeld_setzen(w, tagebuch::Gangfeld::Wert, "abc"),
-              "Der Wert > abc < ist keine Zahl.");
+    EXPECT_EQ(
+        tagebuch::Gangfeld_setzen(w, tagebuch::Gangfeld::Wert, "abc"),
+        "Der Wert > abc < ist keine Zahl. Bitte eine Zahl eingeben, z.B. 12,5 (leer: kein Wert).");
     EXPECT_EQ(tagebuch::Gangfeld_setzen(w, tagebuch::Gangfeld::Datum, "32.01.2025"),
               tagebuch::Gangdatum_Fehler("32.01.2025"));
     EXPECT_EQ(w, (Gangwert{Datum_kodieren(2025, 3, 1), 60, 5}));

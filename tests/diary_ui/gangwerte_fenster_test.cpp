@@ -80,7 +80,9 @@ private slots:
             {0, "31.02.2025", tagebuch::Gangdatum_Fehler("31.02.2025")},
             {0, "heute", tagebuch::Gangdatum_Fehler("heute")},
             {1, "24:00", tagebuch::Gangzeit_Fehler("24:00")},
-            {2, "12,5 cm", "Der Wert > 12,5 cm < ist keine Zahl."},
+            {2, "12,5 cm",
+             "Der Wert > 12,5 cm < ist keine Zahl. Bitte eine Zahl eingeben, z.B. 12,5 (leer: kein "
+             "Wert)."},
         };
         for (const auto& fall : faelle) {
             dialoge.texte.clear();
