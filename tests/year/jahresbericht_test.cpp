@@ -139,8 +139,9 @@ TEST_F(Jahresbericht_Test, GrenzwerteImJahreszeitfenster) {
     EXPECT_EQ(b.Grenzwerte[kBSB].UebBescheid, 12);
     const auto block = Wichtige_Ablaufwerte(b, anlage);
     EXPECT_EQ(block[0].Bescheid, 20.0);
-    EXPECT_FALSE(block[0].Erklaert); // "999": an empty cell
-    EXPECT_EQ(block[0].UebErklaert, 0);
+    EXPECT_EQ(block[0].UebBescheid, 12);
+    EXPECT_FALSE(block[0].Erklaert); // "999": empty cells
+    EXPECT_FALSE(block[0].UebErklaert);
 
     // By water temperature: 13 and 12.5 count, 12 and a missing one do not.
     limits.schreibe(limits_ini::UeberZeit, false);
