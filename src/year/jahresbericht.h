@@ -26,8 +26,8 @@ inline constexpr const char* kTemporaere_Jahresdatei = "_TEMP1.TVW";
 // One month of the temporary annual file.
 struct JahrProto {
     PtStatRec Statistik;
-    std::uint8_t AnzTW = 0;    // dry-weather days with an inflow value
-    double SummeZulauf = 0.0;  // the month's total inflow (daily-inflow role)
+    std::uint8_t AnzTW = 0;     // dry-weather days with an inflow value
+    double SummeZulauf = 0.0;   // the month's total inflow (daily-inflow role)
     double Schmutzwasser = 0.0; // m³
     double MaxTWZulauf = 0.0;   // largest daily inflow of a dry-weather day
     friend bool operator==(const JahrProto&, const JahrProto&) = default;
@@ -100,10 +100,10 @@ struct Jahresbericht {
     // Annual wastewater and extraneous water.
     double JSW = 0.0; // m³/a
     double Fremdwasser_Prozent = 0.0;
-    std::array<double, 13> Monatsprozent{};          // [1..12]
-    std::array<FremdwasserMonat, 13> Fremdwasser{};  // [1..12]
-    std::array<int, 3> Zusatzindex{};                // [1], [2]; < 1 none
-    double Gesamtzulauf_Monatsergebnisse = 0.0;      // sum of the month results' 182 sums
+    std::array<double, 13> Monatsprozent{};         // [1..12]
+    std::array<FremdwasserMonat, 13> Fremdwasser{}; // [1..12]
+    std::array<int, 3> Zusatzindex{};               // [1], [2]; < 1 none
+    double Gesamtzulauf_Monatsergebnisse = 0.0;     // sum of the month results' 182 sums
 
     // Limit table, index 1..253 (element 0 unused).
     std::array<Grenzwert, 254> Grenzwerte{};
