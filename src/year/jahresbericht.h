@@ -5,6 +5,7 @@
 // and the annual statistics. The drawn report, the grid, the template report
 // and tavona-cli all read this one state.
 
+#include "catalogue/jahresspalte.h"
 #include "month/parameterstatistik.h"
 
 #include <array>
@@ -91,6 +92,12 @@ struct Jahresbericht {
     int LetzterMonat = 0;
     bool Lesefehler = false;
     bool Auswertungsfehler = false;
+    // LIMITS.INI "Gesamtzulauf_hochrechnen": 182's annual sum is the total of
+    // the month results.
+    bool Gesamtzulauf_hochrechnen = true;
+
+    // The annual parameter list ("JPARM32.TVW"): one report column each.
+    std::vector<katalog::Jahresspalte> Spalten;
 
     // Record k - 1 is month k, months 1..LetzterMonat (also written to the
     // temporary annual file).
@@ -109,7 +116,11 @@ struct Jahresbericht {
     std::array<Grenzwert, 254> Grenzwerte{};
 
     // Annual accumulators (after `Jahresauswertung`), the previous year's
-    // statistics and the difference table.
+    // statistics and the difference table. What the report shows and stores
+    // of the year is `Anzeigewerte(bericht)` (jahresauswertung.h): the
+    // accumulators with 182, 183, 185 and 186 completed. A value that the
+    // year cannot give (186's mean without dry-weather days) is the missing
+    // mark -999 (`kFehlwert`) there and in `Differenz`, shown as "n.v.".
     PtStatRec Jahreswerte;
     std::array<std::uint8_t, 250> Fehlmonate{};
     PtStatRec Vorjahr;
