@@ -63,7 +63,8 @@ struct Jahresanlage {
     std::string Ort;
     limits_ini::BetreiberInfo Betreiber;
     server_ini::Unterzeichner Unterzeichner;
-    // 182's annual sum is the total of the month results.
+    // 182's annual sum is the total of the month results (the evaluation
+    // keeps its own copy of this switch, which the report forms use).
     bool Gesamtzulauf_hochrechnen = true;
 };
 Jahresanlage Jahresanlage_lesen(const IniDatei& server_ini, const IniDatei& limits_ini,
@@ -82,16 +83,14 @@ struct Jahresblattquellen {
     char Dezimaltrenner = ',';
 };
 
-// The annual figures as the report shows them: the accumulators with the
-// completions of 182 (total of the month results), 183 (the annual
-// wastewater volume), 185 (the annual extraneous-water share) and 186 (the
-// dry-weather inflow per dry-weather day, its mean moved to `Summe`).
-// `Tw_Zulauf_je_Tag` is empty in a year without dry-weather days.
-struct Anzeigewerte {
+// The annual figures as the report shows them (`Anzeigewerte` of the
+// evaluation, with the inflow extrapolation as given). `Tw_Zulauf_je_Tag` is
+// empty in a year without dry-weather days.
+struct Jahresanzeige {
     PtStatRec Werte;
     std::optional<double> Tw_Zulauf_je_Tag;
 };
-Anzeigewerte Jahreswerte_anzeigen(const Jahresbericht& b, bool gesamtzulauf_hochrechnen);
+Jahresanzeige Jahreswerte_anzeigen(const Jahresbericht& b, bool gesamtzulauf_hochrechnen);
 
 // One annual column.
 struct Jahresspaltentexte {
@@ -123,8 +122,8 @@ inline constexpr const char* kRollenUnvollstaendig =
     "Indizes für Ablaufwerte möglicherweise unvollständig !";
 
 // The block's values without layout, as tavona-cli reports them; empty for
-// a cell the block leaves empty. Column order BSB, CSB, NH4-N, NO3-N, NO2-N,
-// N-ges, P-ges.
+// a cell the block leaves empty (an exceedance count too where no limit is
+// set). Column order BSB, CSB, NH4-N, NO3-N, NO2-N, N-ges, P-ges.
 struct Ablaufwert {
     std::string Name;
     int Index = 0; // the effluent role's `Parameterindex`, 0 unset
@@ -132,9 +131,10 @@ struct Ablaufwert {
     std::optional<double> Bescheid, Erklaert;
     std::optional<int> UebBescheid, UebErklaert;
     std::optional<double> Stufe, Gesamtstufe;
-    std::optional<double> Wirkgrad;
-    int Dezimalen = 2;          // of the limits
-    int Wirkgrad_Dezimalen = 0; // of the efficiency parameter
+    bool hat_Wirkgrad = false;
+    std::optional<double> Wirkgrad; // empty: "-"
+    int Dezimalen = 2;              // of the limits
+    int Wirkgrad_Dezimalen = 0;     // of the efficiency parameter
 };
 std::array<Ablaufwert, 7> Ablaufwerte(const Jahresblattquellen& q);
 // The texts of the block: means with 2 decimals, limits with the parameter's

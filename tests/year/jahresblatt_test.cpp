@@ -141,7 +141,7 @@ TEST_F(Jahresblatt_Test, JahresVorjahresUndDifferenzzeile) {
     EXPECT_EQ(zeilen(7), (V{" Ueb", "         4", "         0", "         4"}));
     // The total of the month results when the inflow is extrapolated.
     EXPECT_EQ(spalte(b, 8).Jahreswert, "    480000");
-    f.texte.Gesamtzulauf_hochrechnen = false;
+    f.bericht.Gesamtzulauf_hochrechnen = false;
     EXPECT_EQ(spalte(f.blatt(), 8).Jahreswert, "    470000");
 }
 
