@@ -8,6 +8,7 @@
 #include "core/limits_ini.h"
 #include "core/server_ini.h"
 #include "year/jahresbericht.h"
+#include "year/jahresstufen.h"
 
 #include <array>
 #include <optional>
@@ -121,22 +122,9 @@ inline constexpr const char* kAblaufFehler = "Fehler bei Ausgabe der Ablaufwerte
 inline constexpr const char* kRollenUnvollstaendig =
     "Indizes für Ablaufwerte möglicherweise unvollständig !";
 
-// The block's values without layout, as tavona-cli reports them; empty for
-// a cell the block leaves empty (an exceedance count too where no limit is
-// set). Column order BSB, CSB, NH4-N, NO3-N, NO2-N, N-ges, P-ges.
-struct Ablaufwert {
-    std::string Name;
-    int Index = 0; // the effluent role's `Parameterindex`, 0 unset
-    double Mittel = 0.0;
-    std::optional<double> Bescheid, Erklaert;
-    std::optional<int> UebBescheid, UebErklaert;
-    std::optional<double> Stufe, Gesamtstufe;
-    bool hat_Wirkgrad = false;
-    std::optional<double> Wirkgrad; // empty: "-"
-    int Dezimalen = 2;              // of the limits
-    int Wirkgrad_Dezimalen = 0;     // of the efficiency parameter
-};
-std::array<Ablaufwert, 7> Ablaufwerte(const Jahresblattquellen& q);
+// The block's values without layout, as tavona-cli reports them.
+using Ablaufwert = Ablaufspalte;
+std::array<Ablaufwert, kAblaufspalten> Ablaufwerte(const Jahresblattquellen& q);
 // The texts of the block: means with 2 decimals, limits with the parameter's
 // decimals, counts and stages whole, the efficiency "-" without its role.
 Ablaufblock Ablaufblock_bauen(const std::array<Ablaufwert, 7>& werte, char trenner);

@@ -1,13 +1,8 @@
-// The block of the important effluent values: annual means, permit and
-// declared limits with the day values above them, the annual demand stages
-// and the treatment efficiency.
+// The texts of the block of the important effluent values.
 
 #include "catalogue/anlagenkatalog.h"
 #include "core/zahlen.h"
 #include "year/jahresblatt.h"
-#include "year/jahresstufen.h"
-
-#include <algorithm>
 
 namespace tavona::jahr {
 namespace {
@@ -15,37 +10,10 @@ namespace {
 constexpr const char* kKoepfe[7] = {"   BSB   ", "   CSB   ", "  NH4-N  ", "  NO3-N  ",
                                     "  NO2-N  ", "  N-ges  ", "  P-ges  "};
 
-int Dezimalen(const katalog::Katalog& katalog, int index) {
-    return index > 0 ? std::max(0, katalog.parameter(index).Dezimalen) : 0;
-}
-
 } // namespace
 
-std::array<Ablaufwert, 7> Ablaufwerte(const Jahresblattquellen& q) {
-    const auto spalten = Wichtige_Ablaufwerte(q.bericht, q.anlage);
-    const auto& katalog = q.anlage.katalog;
-    std::array<Ablaufwert, 7> werte;
-    for (std::size_t i = 0; i < 7; ++i) {
-        const Ablaufspalte& s = spalten[i];
-        Ablaufwert& w = werte[i];
-        w.Name = s.Name;
-        w.Index = s.Index;
-        w.Mittel = s.Mittel;
-        w.Bescheid = s.Bescheid;
-        w.Erklaert = s.Erklaert;
-        // Without a limit nothing is counted against it: the cell stays empty.
-        if (s.Bescheid)
-            w.UebBescheid = s.UebBescheid;
-        if (s.Erklaert)
-            w.UebErklaert = s.UebErklaert;
-        w.Stufe = s.Stufe;
-        w.Gesamtstufe = s.Gesamtstufe;
-        w.hat_Wirkgrad = s.hat_Wirkgrad;
-        w.Wirkgrad = s.Wirkgrad;
-        w.Dezimalen = Dezimalen(katalog, s.Index);
-        w.Wirkgrad_Dezimalen = Dezimalen(katalog, s.Wirkgrad_Index);
-    }
-    return werte;
+std::array<Ablaufwert, kAblaufspalten> Ablaufwerte(const Jahresblattquellen& q) {
+    return Wichtige_Ablaufwerte(q.bericht, q.anlage);
 }
 
 Ablaufblock Ablaufblock_bauen(const std::array<Ablaufwert, 7>& werte, char trenner) {
