@@ -56,9 +56,9 @@ TEST_F(Jahreszeichnung_Test, GesamtausdruckVonVierzehnSpaltenAufZweiSeiten) {
     EXPECT_FALSE(auf_Seite(a, 2, b.Fussnoten[0]));
     EXPECT_FALSE(auf_Seite(a, 2, "Fortsetzung Seite 3 >>>"));
     // Page 2 shows the columns 2..14: the first column's head is on page 1 only.
-    EXPECT_TRUE(auf_Seite(a, 1, "  Mittel"));
-    EXPECT_FALSE(auf_Seite(a, 2, "  Mittel"));
-    EXPECT_TRUE(auf_Seite(a, 2, " Maximum"));
+    EXPECT_TRUE(auf_Seite(a, 1, "Mittel"));
+    EXPECT_FALSE(auf_Seite(a, 2, "Mittel"));
+    EXPECT_TRUE(auf_Seite(a, 2, "Maximum"));
 }
 
 TEST_F(Jahreszeichnung_Test, BildschirmOhneUnterschriften) {
