@@ -358,3 +358,35 @@ TEST(SBNB_Jahr, StufensummenHalbeZurGeradenZahl) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Ueberschreitungsfenster, Einstellungen) {
+    const auto anlage = test::Jahrestest::Testanlage();
+    const struct {
+        const char* zeit;
+        const char* index;
+        const char* temperatur;
+        bool nach_Zeit;
+        double grenze;
+    } faelle[] = {
+        {"0", "5", "13,5", false, 13.5},
+        {"0", "5", "warm", false, 12.0}, // no number: 12
+        {"0", "77", "13", true, 13.0},   // a temperature the catalogue lacks
+        {"1", "5", "13", true, 13.0},
+    };
+    for (const auto& f : faelle) {
+        test::TempVerzeichnis tmp;
+        Einstellungsdatei limits{tmp / "LIMITS.INI"};
+        limits.IniDatei::schreibe("Jahresbericht", "UeberZeit", f.zeit);
+        limits.IniDatei::schreibe("Jahresbericht", "TempIndex", f.index);
+        limits.IniDatei::schreibe("Jahresbericht", "UeberTemp", f.temperatur);
+        const auto fenster = Fenster_lesen(limits, anlage.katalog);
+        EXPECT_EQ(fenster.UeberZeit, f.nach_Zeit) << f.index << f.temperatur;
+        EXPECT_EQ(fenster.UeberTemp, f.grenze) << f.temperatur;
+        EXPECT_EQ(fenster.UebStart, 5);
+        EXPECT_EQ(fenster.UebEnde, 10);
+    }
+}
+
+} // namespace
