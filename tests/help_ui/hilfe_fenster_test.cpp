@@ -99,14 +99,16 @@ private slots:
         QCOMPARE(f.RichEdit1()->toPlainText().trimmed(), QStringLiteral("Pumpe gewechselt"));
     }
 
-    // A link to another topic's document selects that topic in the list.
-    void verweisWaehltDasThema() {
+    // A link to another topic's document selects that topic; a link to a
+    // document no topic names shows it all the same.
+    void verweiseZwischenDokumenten() {
         test::TempVerzeichnis ordner;
         test::datei_schreiben(ordner / "hilfe.ini",
                               "[files]\r\nnumber=2\r\nentry1=a.htm\r\nentry2=b.htm\r\n"
                               "[list]\r\nentry1=A\r\nentry2=B\r\n");
         test::datei_schreiben(ordner / "a.htm", "<p><a href=\"b.htm\">weiter</a></p>");
         test::datei_schreiben(ordner / "b.htm", "<p>Seite B</p>");
+        test::datei_schreiben(ordner / "c.htm", "<p>Seite C</p>");
         test::SkriptDialoge dialoge;
         TFo_Hilfe f(dialoge, {ordner.pfad()});
         f.show();
@@ -114,6 +116,13 @@ private slots:
         emit f.RichEdit1()->anchorClicked(QUrl(QStringLiteral("b.htm")));
         QCOMPARE(titel(f), QStringLiteral("B"));
         QCOMPARE(f.RichEdit1()->toPlainText(), QStringLiteral("Seite B"));
+
+        emit f.RichEdit1()->anchorClicked(QUrl(QStringLiteral("c.htm")));
+        QCOMPARE(f.lb1()->currentRow(), -1);
+        QCOMPARE(f.RichEdit1()->toPlainText(), QStringLiteral("Seite C"));
+        emit f.RichEdit1()->anchorClicked(QUrl(QStringLiteral("fehlt.htm")));
+        QVERIFY(f.RichEdit1()->toPlainText().isEmpty());
+        QCOMPARE(dialoge.texte, std::vector<std::string>{kKeineHilfe});
     }
 
     // F1 opens the help on the topic of the place it is pressed in; the menu

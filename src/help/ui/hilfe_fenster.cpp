@@ -67,14 +67,19 @@ void TFo_Hilfe::FormShow() {
     if (gewuenscht_)
         if (const auto thema = Thema_mit_Dokument(themen_, *gewuenscht_))
             start = thema;
+    gewuenscht_.reset();
     if (start)
         lb1_->setCurrentRow(static_cast<int>(*start));
 }
 
 void TFo_Hilfe::lb1Click(int zeile) {
-    if (zeile < 0 || zeile >= static_cast<int>(themen_.Themen.size()))
-        return;
-    const auto dokument = Hilfedokument_lesen(themen_.Themen[std::size_t(zeile)].Dokument);
+    if (zeile >= 0 && zeile < static_cast<int>(themen_.Themen.size()))
+        Dokument_oeffnen(themen_.Themen[std::size_t(zeile)].Dokument);
+}
+
+void TFo_Hilfe::Dokument_oeffnen(const std::filesystem::path& pfad) {
+    aktuelles_ = pfad;
+    const auto dokument = Hilfedokument_lesen(pfad);
     if (!dokument) {
         RichEdit1_->clear();
         dialoge_.meldung("Keine Hilfe zu diesem Thema vorhanden !");
@@ -102,18 +107,23 @@ void TFo_Hilfe::Dokument_zeigen(const Hilfedokument& dokument) {
     }
 }
 
-// A link to another topic's document selects that topic; a link into the
-// page scrolls there; a web or mail address goes to the desktop's program.
+// A link to another topic's document selects that topic, a link to any other
+// document shows it beside the list; a link into the page scrolls there; a
+// web or mail address goes to the desktop's program.
 void TFo_Hilfe::Verweis_gewaehlt(const QUrl& ziel) {
     if (ziel.isRelative() && ziel.path().isEmpty()) {
         RichEdit1_->scrollToAnchor(ziel.fragment());
         return;
     }
     if (ziel.isRelative()) {
-        const std::string name =
-            std::filesystem::path(ziel.path().toStdString()).filename().string();
-        if (const auto thema = Thema_mit_Dokument(themen_, name))
+        const std::filesystem::path verweis(ziel.path().toStdString());
+        if (const auto thema = Thema_mit_Dokument(themen_, verweis.filename().string())) {
             lb1_->setCurrentRow(static_cast<int>(*thema));
+        } else {
+            const QSignalBlocker still(lb1_);
+            lb1_->setCurrentRow(-1);
+            Dokument_oeffnen(aktuelles_.parent_path() / verweis);
+        }
         if (ziel.hasFragment())
             RichEdit1_->scrollToAnchor(ziel.fragment());
         return;

@@ -48,6 +48,8 @@ protected:
 private:
     void FormShow();
     void lb1Click(int zeile);
+    // Shows the document, or clears the view and says there is no help.
+    void Dokument_oeffnen(const std::filesystem::path& pfad);
     void Dokument_zeigen(const Hilfedokument& dokument);
     void Verweis_gewaehlt(const QUrl& ziel);
 
@@ -55,6 +57,8 @@ private:
     std::vector<std::filesystem::path> ordner_;
     Hilfethemen themen_;
     std::optional<std::string> gewuenscht_;
+    // The document shown last: links in it are relative to its folder.
+    std::filesystem::path aktuelles_;
     QListWidget* lb1_;
     QSplitter* splitter_;
     QTextBrowser* RichEdit1_;

@@ -1,14 +1,19 @@
+// The help that ships with the program: every window's topic is listed, and
+// every link between the documents leads to a listed topic.
+
 #include "help/fensterhilfe.h"
 
+#include "help/hilfedokument.h"
 #include "help/hilfethemen.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace tavona::hilfe {
 namespace {
 
 // F1 in these windows opens a topic that the shipped "hilfe.ini" lists.
-TEST(Fensterhilfe, WindowsFindTheirTopicInTheShippedList) {
+TEST(GelieferteHilfe, WindowsFindTheirTopicInTheList) {
     const Hilfethemen geliefert = Hilfethemen_lesen(TAVONA_HILFETEXTE);
     struct Fall {
         const char* klasse;
@@ -36,6 +41,21 @@ TEST(Fensterhilfe, WindowsFindTheirTopicInTheShippedList) {
     }
     EXPECT_FALSE(Dokument_fuer_Fenster("QDialog"));
     EXPECT_FALSE(Dokument_fuer_Fenster("tavona::hilfe::TFo_Hilfe"));
+}
+
+TEST(GelieferteHilfe, LinksLeadToListedTopics) {
+    const Hilfethemen geliefert = Hilfethemen_lesen(TAVONA_HILFETEXTE);
+    ASSERT_FALSE(geliefert.Themen.empty());
+    const std::regex verweis("href=\"([^\"#]*)");
+    for (const auto& thema : geliefert.Themen) {
+        const auto dokument = Hilfedokument_lesen(thema.Dokument);
+        ASSERT_TRUE(dokument) << thema.Dokument;
+        EXPECT_EQ(dokument->Art, Dokumentart::Html) << thema.Dokument;
+        const std::string& html = dokument->Inhalt;
+        for (std::sregex_iterator i(html.begin(), html.end(), verweis), ende; i != ende; ++i)
+            EXPECT_TRUE(Thema_mit_Dokument(geliefert, (*i)[1].str()))
+                << thema.Dokument << " -> " << (*i)[1];
+    }
 }
 
 } // namespace
