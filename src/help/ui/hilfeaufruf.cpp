@@ -39,15 +39,8 @@ Hilfeaufruf::Hilfeaufruf(Dialoge& dialoge, std::filesystem::path programmverzeic
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-TFo_Hilfe* Hilfeaufruf::Fenster() const {
-    return fenster_;
-}
-
 void Hilfeaufruf::oeffnen() {
-    TFo_Hilfe& hilfe = Fenster_ueber(hauptfenster_);
-    hilfe.show();
-    hilfe.raise();
-    hilfe.activateWindow();
+    zeigen(Fenster_ueber(hauptfenster_));
 }
 
 void Hilfeaufruf::oeffnen_fuer(QWidget* steuerelement) {
@@ -59,6 +52,10 @@ void Hilfeaufruf::oeffnen_fuer(QWidget* steuerelement) {
     TFo_Hilfe& hilfe = Fenster_ueber(fenster);
     if (const auto thema = Thema_fuer(steuerelement))
         hilfe.Thema_waehlen(*thema);
+    zeigen(hilfe);
+}
+
+void Hilfeaufruf::zeigen(TFo_Hilfe& hilfe) {
     hilfe.show();
     hilfe.raise();
     hilfe.activateWindow();

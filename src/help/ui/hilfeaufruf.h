@@ -32,14 +32,12 @@ public:
     // The help on the topic of the window that holds `steuerelement`.
     void oeffnen_fuer(QWidget* steuerelement);
 
-    // The help window while it is open.
-    TFo_Hilfe* Fenster() const;
-
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
     TFo_Hilfe& Fenster_ueber(QWidget* fenster);
+    static void zeigen(TFo_Hilfe& hilfe);
 
     Dialoge& dialoge_;
     std::vector<std::filesystem::path> ordner_;
