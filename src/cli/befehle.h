@@ -37,7 +37,8 @@ inline constexpr Befehlseintrag kBefehle[] = {
      true},
     {"monat-auswerten", Monat_auswerten,
      "monat-auswerten --anlage N --monat M --jahr J [--json]\n"
-     "         [--speichern --benutzer NAME [--passwort -|PW]]"},
+     "         [--speichern --benutzer NAME [--passwort -|PW]]\n"
+     "  monat-auswerten --anlage N --jahr J --alle --speichern --benutzer NAME [--passwort -|PW]"},
     {"monatsbericht", Monatsbericht,
      "monatsbericht --anlage N --monat M --jahr J --pdf DATEI\n"
      "         [--form einzelwerte|tabellarisch|kurz]\n"

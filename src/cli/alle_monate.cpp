@@ -1,0 +1,92 @@
+// "tavona-cli monat-auswerten --alle": every complete month of a year
+// evaluated and stored as the table report's "Alle Monate" does it, so that
+// an annual report can be prepared without a display. One line per month on
+// stdout; the run's log lines go to stderr.
+
+#include "cli/alle_monate.h"
+
+#include "cli/befehlszeile.h"
+#include "cli/monatslauf.h"
+#include "core/kalender.h"
+#include "core/zahlen.h"
+#include "month/monat_erstellen.h"
+#include "month/monatstabelle.h"
+#include "month/variablenliste_holen.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace tavona::cli {
+namespace {
+
+// The year must share at least one day with the plant's diary.
+void Jahr_pruefen(const net::MyDataInfo& fenster, int anlage, int jahr) {
+    if (fenster.Satzzahl > 0 && Datum_kodieren(jahr, 12, 31) >= std::floor(fenster.MinDatum) &&
+        Datum_kodieren(jahr, 1, 1) <= std::floor(fenster.MaxDatum))
+        return;
+    throw Befehlsfehler("Das Jahr " + std::to_string(jahr) + " liegt außerhalb des Tagebuchs der " +
+                        "Anlage " + std::to_string(anlage) + " (" +
+                        Datum_formatieren(fenster.MinDatum) + " bis " +
+                        Datum_formatieren(fenster.MaxDatum) + ").");
+}
+
+std::string Ergebniszeile(const std::string& monat, const monat::Monatsauswertung& m) {
+    const double schmutzwasser = m.Ergebnis.Monatsschmutzwasser;
+    return monat + ": gespeichert, Fremdwasseranteil " +
+           Zahl_formatieren(m.Fremdwasser.Anteil, 1, ',') + " %, Monatsschmutzwasser " +
+           (schmutzwasser >= 0.0 ? Zahl_formatieren(schmutzwasser, 0, ',') + " m³" : "-");
+}
+
+} // namespace
+
+int Alle_Monate(Arbeitsplatz& platz, const Optionen& o) {
+    if (o.wert("--monat") || o.schalter("--json"))
+        throw Aufruffehler("--alle gilt für das ganze Jahr, ohne --monat und --json.");
+    if (!o.schalter("--speichern") || !o.wert("--benutzer"))
+        throw Aufruffehler("Zu --alle gehören --speichern und --benutzer.");
+    const int anlage = Zahlangabe(o, "--anlage", 1, 20);
+    const int jahr = Zahlangabe(o, "--jahr", 1901, 9999);
+    platz.Anlage_laden(anlage);
+    Zum_Speichern_anmelden(platz, o);
+    const net::MyDataInfo fenster = platz.verbindung.daten().DataInfo;
+    Jahr_pruefen(fenster, anlage, jahr);
+
+    monat::Monatsumgebung mu{platz.sitzung,   platz.verbindung, platz.dialoge,
+                             platz.protokoll, platz.tavona_ini, platz.uhr};
+    monat::Auswertungsumgebung u{mu, platz.limits_ini, platz.anlage};
+    const auto variablen =
+        monat::Variablenliste_holen(platz.verbindung, platz.sitzung, platz.server_ini);
+    auto tabelle = monat::Monatstabelle_anlegen();
+    std::vector<std::string> textzeilen;
+    monat::Monatserstellung e{u, variablen, tabelle, textzeilen, ausgeben};
+    const monat::Berichtslauf lauf = Berichtslauf_vorgeben(platz, 1, jahr);
+
+    int erstellt = 0, fehlgeschlagen = 0;
+    for (int monat = 1; monat <= 12; ++monat) {
+        const std::string name = Monat_Jahr(monat, jahr);
+        if (!Monat_vollstaendig(fenster, monat, jahr)) {
+            std::cout << name << ": übersprungen, nicht vollständig im Tagebuch\n";
+            continue;
+        }
+        const auto m = monat::Monat_Erstellen(e, lauf, monat, jahr, true);
+        if (m && m->gespeichert) {
+            std::cout << Ergebniszeile(name, m->auswertung) << '\n';
+            ++erstellt;
+        } else {
+            std::cout << name << ": nicht gespeichert\n";
+            ++fehlgeschlagen;
+        }
+    }
+    if (!std::cout.flush())
+        return 1;
+    if (fehlgeschlagen > 0)
+        throw Befehlsfehler(std::to_string(fehlgeschlagen) + " Monat(e) von " +
+                            std::to_string(jahr) + " konnten nicht erstellt werden.");
+    if (erstellt == 0)
+        throw Befehlsfehler("Das Jahr " + std::to_string(jahr) +
+                            " hat keinen vollständigen Monat im Tagebuch der Anlage " +
+                            std::to_string(anlage) + ".");
+    return 0;
+}
+
+} // namespace tavona::cli
