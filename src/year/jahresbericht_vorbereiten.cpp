@@ -2,6 +2,7 @@
 
 #include "core/dialoge.h"
 #include "core/kalender.h"
+#include "core/limits_ini.h"
 #include "core/protokoll.h"
 #include "core/server.h"
 #include "core/sitzung.h"
@@ -11,6 +12,8 @@
 #include "year/jahresbericht.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace tavona::jahr {
 namespace {
@@ -31,6 +34,24 @@ double Tag_des_Jahres(const net::MyDataInfo& fenster, int jahr) {
 }
 
 } // namespace
+
+bool Methode_pruefen(Jahreseinstellungen& einstellungen, Einstellungsdatei& limits,
+                     Dialoge& dialoge) {
+    if (!einstellungen.Gleitendes_Minimum)
+        return true;
+    long long qs = 0;
+    try {
+        qs = std::stoll(limits.lies(limits_ini::Schmutzwassermenge));
+    } catch (const std::exception&) {
+        qs = 0;
+    }
+    if (qs > 0)
+        return true;
+    dialoge.meldung("Geschätzte Jahresschmutzwassermenge Qs muss noch eingestellt werden !\r\n"
+                    "Methode nach gleit. Minimum kann nicht durchgeführt werden.");
+    einstellungen.Gleitendes_Minimum = false;
+    return false;
+}
 
 Jahresstatistik_Abruf Jahresstatistik_holen(Server& server, const Sitzung& sitzung, int jahr) {
     auto& daten = server.daten();

@@ -20,6 +20,8 @@
 #include <string>
 
 namespace tavona {
+class Dialoge;
+class Einstellungsdatei;
 class Server;
 struct Sitzung;
 } // namespace tavona
@@ -30,6 +32,12 @@ struct Monatsumgebung;
 namespace tavona::jahr {
 
 struct Jahreseinstellungen;
+
+// The moving-minimum method needs the estimated annual wastewater volume Qs
+// (LIMITS.INI "Jahresbericht"/"Schmutzwassermenge", m³/a): without a positive
+// one the user is told so and the option is cleared. False then.
+bool Methode_pruefen(Jahreseinstellungen& einstellungen, Einstellungsdatei& limits,
+                     Dialoge& dialoge);
 
 // The server's answer to "RJ" for one year.
 struct Jahresstatistik_Abruf {
