@@ -7,28 +7,15 @@
 
 #include "cli/befehlszeile.h"
 #include "cli/monatslauf.h"
-#include "core/kalender.h"
 #include "core/zahlen.h"
 #include "month/monat_erstellen.h"
 #include "month/monatstabelle.h"
 #include "month/variablenliste_holen.h"
 
-#include <cmath>
 #include <iostream>
 
 namespace tavona::cli {
 namespace {
-
-// The year must share at least one day with the plant's diary.
-void Jahr_pruefen(const net::MyDataInfo& fenster, int anlage, int jahr) {
-    if (fenster.Satzzahl > 0 && Datum_kodieren(jahr, 12, 31) >= std::floor(fenster.MinDatum) &&
-        Datum_kodieren(jahr, 1, 1) <= std::floor(fenster.MaxDatum))
-        return;
-    throw Befehlsfehler("Das Jahr " + std::to_string(jahr) + " liegt außerhalb des Tagebuchs der " +
-                        "Anlage " + std::to_string(anlage) + " (" +
-                        Datum_formatieren(fenster.MinDatum) + " bis " +
-                        Datum_formatieren(fenster.MaxDatum) + ").");
-}
 
 std::string Ergebniszeile(const std::string& monat, const monat::Monatsauswertung& m) {
     const double schmutzwasser = m.Ergebnis.Monatsschmutzwasser;

@@ -37,16 +37,30 @@ bool Monat_vollstaendig(const net::MyDataInfo& fenster, int monat, int jahr) {
     return erster >= std::floor(fenster.MinDatum) && letzter <= std::floor(fenster.MaxDatum);
 }
 
-void Zum_Speichern_anmelden(Arbeitsplatz& platz, const Optionen& o) {
-    if (platz.anlage.anlage.Pumpstation)
-        throw Befehlsfehler("Eine Pumpstation hat kein Monatsergebnis zum Speichern.");
+void Jahr_pruefen(const net::MyDataInfo& fenster, int anlage, int jahr) {
+    if (fenster.Satzzahl > 0 && Datum_kodieren(jahr, 12, 31) >= std::floor(fenster.MinDatum) &&
+        Datum_kodieren(jahr, 1, 1) <= std::floor(fenster.MaxDatum))
+        return;
+    throw Befehlsfehler("Das Jahr " + std::to_string(jahr) +
+                        " liegt außerhalb des Tagebuchs der Anlage " + std::to_string(anlage) +
+                        " (" + Datum_formatieren(fenster.MinDatum) + " bis " +
+                        Datum_formatieren(fenster.MaxDatum) + ").");
+}
+
+void Anmelden_mit_Recht(Arbeitsplatz& platz, const Optionen& o, Recht recht) {
     // "--passwort -" reads standard input, no --passwort asks for it: a
     // password on the command line shows in the process list.
     const auto kennwort = Passwort_einlesen(o.wert("--passwort"), std::cin, std::cerr);
     if (!kennwort)
         throw Aufruffehler("Kein Kennwort gelesen.");
     platz.Anmelden(o.pflicht("--benutzer"), *kennwort);
-    platz.Recht_verlangen(Recht::Monatsprotokoll_speichern);
+    platz.Recht_verlangen(recht);
+}
+
+void Zum_Speichern_anmelden(Arbeitsplatz& platz, const Optionen& o) {
+    if (platz.anlage.anlage.Pumpstation)
+        throw Befehlsfehler("Eine Pumpstation hat kein Monatsergebnis zum Speichern.");
+    Anmelden_mit_Recht(platz, o, Recht::Monatsprotokoll_speichern);
 }
 
 monat::Berichtslauf Berichtslauf_vorgeben(Arbeitsplatz& platz, int monat, int jahr) {

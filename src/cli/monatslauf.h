@@ -30,9 +30,15 @@ std::string Monat_Jahr(int monat, int jahr);
 // diary's first day in the month it begins) to its last.
 bool Monat_vollstaendig(const net::MyDataInfo& fenster, int monat, int jahr);
 
+// A `Befehlsfehler` unless the year shares at least one day with the diary.
+void Jahr_pruefen(const net::MyDataInfo& fenster, int anlage, int jahr);
+
 // Logs on the user of "--benutzer" with the password of "--passwort" (or
-// standard input, or asked for) and demands the right to store month
-// results; a pump station has none to store.
+// standard input, or asked for) and demands `recht`.
+void Anmelden_mit_Recht(Arbeitsplatz& platz, const Optionen& o, Recht recht);
+
+// The same for the right to store month results; a pump station has none
+// to store.
 void Zum_Speichern_anmelden(Arbeitsplatz& platz, const Optionen& o);
 
 // The run as the settings dialog fills it from the plant's presets.
