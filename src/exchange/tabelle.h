@@ -38,6 +38,11 @@ private:
 bool Tabelle_Excel_schreiben(const Tabelle& tabelle, const std::filesystem::path& datei,
                              char trenner, Dialoge& dialoge);
 
+// The same cells as a workbook (.xlsx) of one sheet; a number keeps the
+// decimals its text shows. Reports success and failure.
+bool Tabelle_Xlsx_schreiben(const Tabelle& tabelle, const std::filesystem::path& datei,
+                            char trenner, Dialoge& dialoge);
+
 // The cell text as a number in the locale's notation: only `trenner` counts
 // as decimal separator, so "12.5" is no number where the separator is ",".
 std::optional<double> Zelltext_als_Zahl(const std::string& text, char trenner);

@@ -137,6 +137,9 @@ struct Ablaufwert {
     int Wirkgrad_Dezimalen = 0; // of the efficiency parameter
 };
 std::array<Ablaufwert, 7> Ablaufwerte(const Jahresblattquellen& q);
+// The texts of the block: means with 2 decimals, limits with the parameter's
+// decimals, counts and stages whole, the efficiency "-" without its role.
+Ablaufblock Ablaufblock_bauen(const std::array<Ablaufwert, 7>& werte, char trenner);
 
 struct Jahresblatt {
     int Jahr = 0;

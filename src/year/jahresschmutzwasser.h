@@ -9,9 +9,22 @@
 #include <optional>
 #include <vector>
 
+namespace tavona {
+class Dialoge;
+class Einstellungsdatei;
+} // namespace tavona
+
 namespace tavona::jahr {
 
 struct Jahresumgebung;
+
+// The estimated annual wastewater volume Qs (LIMITS.INI [Jahresbericht]
+// "Schmutzwassermenge", m³/a); 0 when it is no whole number.
+double Schaetzwert_Qs(Einstellungsdatei& limits);
+
+// The moving minimum needs Qs > 0: false after the message when it is not,
+// and the caller clears the option.
+bool Gleitendes_Minimum_moeglich(Einstellungsdatei& limits, Dialoge& dialoge);
 
 // One day of the moving-minimum table; -1 where a field has no value.
 struct Tageszeile {

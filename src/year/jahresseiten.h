@@ -52,7 +52,7 @@ public:
     // mit " + columns + "(max.=13) Werten/Seite ?".
     std::string Gesamtausdruck_Frage() const;
     std::vector<Jahresdruckseite> Druckplan() const;
-    // " Aktuelle Seite drucken": the page shown, at `Druckspalten` columns.
+    // " Aktuelle Seite drucken": the columns shown, on one printed page.
     Jahresdruckseite Druckseite_aktuell() const;
 
 private:

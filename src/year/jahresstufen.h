@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+namespace tavona::katalog {
+struct Anlagenkatalog;
+}
+
 namespace tavona::jahr {
 
 struct Jahresumgebung;
