@@ -99,9 +99,21 @@ void Jahresschmutzwasser(Limits& l) {
     l.setze(Schmutzwassermenge, "1258000");
 }
 
+// Inflow limits of the dry-weather hourly and daily inflow and of the
+// hourly inflow on other days (the design maximum): only a rain wave running
+// off goes beyond the dry-weather ones.
+void Zulaufgrenzwerte(Limits& l) {
+    using namespace musterstadt;
+    constexpr double kTw_Stunde = 324.0, kTw_Tag = 5500.0; // m³/h, m³/d
+    l.setze(Zulaufgrenzen(12), kTw_Stunde);
+    l.setze(Zulaufgrenzen(13), kTw_Tag);
+    l.setze(Zulaufgrenzen(14), kQmax_Sekunde * 3.6);
+}
+
 void Jahresbericht(Limits& l) {
     using namespace musterstadt;
     Jahresschmutzwasser(l);
+    Zulaufgrenzwerte(l);
     Grenzwerte(l);
     // Exceedances count from May to October or at wastewater of 12 °C and more.
     l.setze(UebStart, 5);

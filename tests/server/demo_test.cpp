@@ -228,7 +228,7 @@ TEST(DemoDateien, Saetze_kommen_unverkuerzt_an_und_Jahresspalten_nennen_Katalogw
 // The annual report of the treatment plant finds every statistic code and
 // the evaluation's own figures among its columns, an estimated annual
 // wastewater volume that the settings dialog sums to the same figure, extra
-// indices in use and limits in each of the five rows.
+// indices in use, limits in each of the five rows and the inflow limits.
 TEST(DemoDateien, Musterstadt_hat_was_der_Jahresbericht_braucht) {
     auto& db = *Demo().db;
     const auto spalten = Saetze_lesen<Jahresspalte>(Dateien(db, 1).at("JPARM32.TVW")).value();
@@ -267,6 +267,12 @@ TEST(DemoDateien, Musterstadt_hat_was_der_Jahresbericht_braucht) {
         EXPECT_GT(erklaert, 0.0) << n;
         EXPECT_LT(erklaert, bescheid) << n;
         EXPECT_LT(bescheid, 999.0) << n;
+    }
+    // Inflow limits set: the default 999 m³/d would count every dry day as exceedance.
+    for (int n = 12; n <= 14; ++n) {
+        const double grenze = zahl(limits_ini::Zulaufgrenzen(n));
+        EXPECT_GT(grenze, 0.0) << n;
+        EXPECT_NE(grenze, 999.0) << n;
     }
 }
 

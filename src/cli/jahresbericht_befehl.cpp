@@ -1,0 +1,98 @@
+// "tavona-cli jahresbericht": the annual report of one year without windows,
+// computed by the same routines as the report windows: as JSON on stdout,
+// as PDF file in one of the three forms ("monatswerte" the drawn report as
+// "Gesamtausdruck" prints it, "tabellarisch" the grid, "kurz" the template
+// report) or as the grid's workbook. With --speichern the year's statistics
+// go to the server as closing the report window sends them.
+
+#include "cli/befehle.h"
+#include "cli/befehlszeile.h"
+#include "cli/jahr_json.h"
+#include "cli/jahreslauf.h"
+#include "cli/pdf_datei.h"
+#include "year/jahrestabelle.h"
+#include "year/qt/jahresbericht_pdf.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace tavona::cli {
+namespace {
+
+struct Ausgabe {
+    enum class Art { Json, Pdf, Xlsx } art = Art::Json;
+    std::filesystem::path ziel;
+    bericht::Jahresform form = bericht::Jahresform::Monatswerte;
+};
+
+bericht::Jahresform Form(const std::string& text) {
+    if (text == "monatswerte")
+        return bericht::Jahresform::Monatswerte;
+    if (text == "tabellarisch")
+        return bericht::Jahresform::Tabellarisch;
+    if (text == "kurz")
+        return bericht::Jahresform::Kurz;
+    throw Aufruffehler("--form muss monatswerte, tabellarisch oder kurz sein: " + text);
+}
+
+// Exactly one of --json, --pdf and --xlsx.
+Ausgabe Ausgabe_lesen(const Optionen& o) {
+    const int arten = int(o.schalter("--json")) + int(o.wert("--pdf").has_value()) +
+                      int(o.wert("--xlsx").has_value());
+    if (arten != 1)
+        throw Aufruffehler("Genau eine Ausgabe: --json, --pdf DATEI oder --xlsx DATEI.");
+    if (o.wert("--form") && !o.wert("--pdf"))
+        throw Aufruffehler("--form gilt nur mit --pdf.");
+    Ausgabe a;
+    if (const auto pdf = o.wert("--pdf")) {
+        a.art = Ausgabe::Art::Pdf;
+        a.ziel = std::filesystem::absolute(*pdf);
+        a.form = Form(o.wert("--form").value_or("monatswerte"));
+    } else if (const auto xlsx = o.wert("--xlsx")) {
+        a.art = Ausgabe::Art::Xlsx;
+        a.ziel = std::filesystem::absolute(*xlsx);
+    }
+    return a;
+}
+
+// The grid is saved as the window saves it, .xls with the workbook beside
+// it, in the run's folder; only the workbook goes to `ziel`.
+bool Arbeitsmappe(Jahreslauf& l, const QString& datei) {
+    const auto blatt = jahr::Jahresblatt_bauen(l.quellen());
+    const auto xls = l.platz.ordner.pfad() / jahr::Jahrestabelle_Dateiname(l.bericht.Jahr);
+    if (!jahr::Jahrestabelle_speichern(jahr::Jahrestabelle(blatt), xls,
+                                       l.platz.sitzung.Dezimaltrenner, l.platz.dialoge))
+        return false;
+    std::error_code ec;
+    std::filesystem::rename(jahr::Xlsx_neben(xls), datei.toStdString(), ec);
+    return !ec;
+}
+
+} // namespace
+
+int Jahresbericht(Arbeitsplatz& platz, const std::vector<std::string>& args) {
+    auto optionen = Jahreslauf::kOptionen;
+    optionen.insert({"--pdf", "--xlsx", "--form"});
+    auto schalter = Jahreslauf::kSchalter;
+    schalter.insert("--json");
+    const Optionen o(args, optionen, schalter);
+    const Ausgabe a = Ausgabe_lesen(o);
+    Jahreslauf l(platz, o);
+    switch (a.art) {
+    case Ausgabe::Art::Json:
+        std::cout << Jahresbericht_als_Json(l).schreiben() << '\n';
+        return std::cout.flush() ? 0 : 1;
+    case Ausgabe::Art::Pdf:
+        Pdf_schreiben(a.ziel, [&](const QString& datei) {
+            return bericht::Jahresbericht_pdf(datei, a.form, platz.sitzung, platz.tavona_ini,
+                                              l.quellen(), ausgeben);
+        });
+        return 0;
+    case Ausgabe::Art::Xlsx:
+        Pdf_schreiben(a.ziel, [&](const QString& datei) { return Arbeitsmappe(l, datei); });
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace tavona::cli
