@@ -55,16 +55,30 @@ Ausgabe Ausgabe_lesen(const Optionen& o) {
     return a;
 }
 
+// The boxes of saving the grid kept back: they name the run's own files, so
+// only a failure's are told.
+class Speicherdialoge : public Stderr_Dialoge {
+public:
+    void meldung(const std::string& text) override { texte.push_back(text); }
+    void warnung(const std::string& text) override { texte.push_back(text); }
+    std::vector<std::string> texte;
+};
+
 // The grid is saved as the window saves it, .xls with the workbook beside
 // it, in the run's folder; only the workbook goes to `ziel`.
 bool Arbeitsmappe(Jahreslauf& l, const QString& datei) {
     const auto blatt = jahr::Jahresblatt_bauen(l.quellen());
     const auto xls = l.platz.ordner.pfad() / jahr::Jahrestabelle_Dateiname(l.bericht.Jahr);
-    if (!jahr::Jahrestabelle_speichern(jahr::Jahrestabelle(blatt), xls,
-                                       l.platz.sitzung.Dezimaltrenner, l.platz.dialoge))
-        return false;
+    Speicherdialoge dialoge;
     std::error_code ec;
-    std::filesystem::rename(jahr::Xlsx_neben(xls), datei.toStdString(), ec);
+    if (jahr::Jahrestabelle_speichern(jahr::Jahrestabelle(blatt), xls,
+                                      l.platz.sitzung.Dezimaltrenner, dialoge))
+        std::filesystem::rename(jahr::Xlsx_neben(xls), datei.toStdString(), ec);
+    else
+        ec = std::make_error_code(std::errc::io_error);
+    if (ec)
+        for (const auto& text : dialoge.texte)
+            ausgeben(text);
     return !ec;
 }
 
