@@ -358,6 +358,24 @@ private slots:
         QVERIFY(lauf.fehler.find(".XLS") == std::string::npos); // the run's own files go unnamed
     }
 
+    // A pump station has statistics only: no wastewater or extraneous-water
+    // pass, no effluent block. Its diary starts on 1 June 2024, so the year's
+    // first five months are missing and its pumped volume counts 214 days.
+    void PumpstationNurStatistik() {
+        const Lauf lauf = cli("jahresbericht --anlage 2 --jahr 2024 --json");
+        QVERIFY2(lauf.code == 0, lauf.fehler.c_str());
+        const QJsonObject j = Objekt(lauf.ausgabe);
+        QCOMPARE(j["pumpstation"].toBool(), true);
+        for (const char* k : {"jsw", "jsw_methode", "fremdwasser_prozent", "stufen"})
+            QVERIFY2(j[k].isNull(), k);
+        QVERIFY(j["ablaufwerte"].toArray().isEmpty());
+        QCOMPARE(j["monate"].toArray().size(), 12);
+        QVERIFY(j["monate"][6]["schmutzwasser"].isNull());
+        QVERIFY(Parameter(j, 181).isEmpty());
+        QCOMPARE(Parameter(j, 61)["Anzahl"].toInt(), 214);
+        QVERIFY(lauf.fehler.find("Einfache_Statistik : Monatsdatei") != std::string::npos);
+    }
+
     // Failures stop with their reason and leave no file, and nothing is stored.
     void JahresberichtFehlerOhneDatei() {
         const auto pdf = ordner_ / "fehler.pdf";
