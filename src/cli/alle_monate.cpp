@@ -24,6 +24,32 @@ std::string Ergebniszeile(const std::string& monat, const monat::Monatsauswertun
            (schmutzwasser >= 0.0 ? Zahl_formatieren(schmutzwasser, 0, ',') + " m³" : "-");
 }
 
+struct Bilanz {
+    int erstellt = 0, fehlgeschlagen = 0;
+};
+
+// The complete months in turn, one line each on stdout.
+Bilanz Monate_erstellen(monat::Monatserstellung& e, const monat::Berichtslauf& lauf,
+                        const net::MyDataInfo& fenster, int jahr) {
+    Bilanz b;
+    for (int monat = 1; monat <= 12; ++monat) {
+        const std::string name = Monat_Jahr(monat, jahr);
+        if (!Monat_vollstaendig(fenster, monat, jahr)) {
+            std::cout << name << ": übersprungen, nicht vollständig im Tagebuch\n";
+            continue;
+        }
+        const auto m = monat::Monat_Erstellen(e, lauf, monat, jahr, true);
+        if (m && m->gespeichert) {
+            std::cout << Ergebniszeile(name, m->auswertung) << '\n';
+            ++b.erstellt;
+        } else {
+            std::cout << name << ": nicht gespeichert\n";
+            ++b.fehlgeschlagen;
+        }
+    }
+    return b;
+}
+
 } // namespace
 
 int Alle_Monate(Arbeitsplatz& platz, const Optionen& o) {
@@ -34,9 +60,9 @@ int Alle_Monate(Arbeitsplatz& platz, const Optionen& o) {
     const int anlage = Zahlangabe(o, "--anlage", 1, 20);
     const int jahr = Zahlangabe(o, "--jahr", 1901, 9999);
     platz.Anlage_laden(anlage);
-    Zum_Speichern_anmelden(platz, o);
     const net::MyDataInfo fenster = platz.verbindung.daten().DataInfo;
     Jahr_pruefen(fenster, anlage, jahr);
+    Zum_Speichern_anmelden(platz, o);
 
     monat::Monatsumgebung mu{platz.sitzung,   platz.verbindung, platz.dialoge,
                              platz.protokoll, platz.tavona_ini, platz.uhr};
@@ -46,30 +72,13 @@ int Alle_Monate(Arbeitsplatz& platz, const Optionen& o) {
     auto tabelle = monat::Monatstabelle_anlegen();
     std::vector<std::string> textzeilen;
     monat::Monatserstellung e{u, variablen, tabelle, textzeilen, ausgeben};
-    const monat::Berichtslauf lauf = Berichtslauf_vorgeben(platz, 1, jahr);
-
-    int erstellt = 0, fehlgeschlagen = 0;
-    for (int monat = 1; monat <= 12; ++monat) {
-        const std::string name = Monat_Jahr(monat, jahr);
-        if (!Monat_vollstaendig(fenster, monat, jahr)) {
-            std::cout << name << ": übersprungen, nicht vollständig im Tagebuch\n";
-            continue;
-        }
-        const auto m = monat::Monat_Erstellen(e, lauf, monat, jahr, true);
-        if (m && m->gespeichert) {
-            std::cout << Ergebniszeile(name, m->auswertung) << '\n';
-            ++erstellt;
-        } else {
-            std::cout << name << ": nicht gespeichert\n";
-            ++fehlgeschlagen;
-        }
-    }
+    const Bilanz b = Monate_erstellen(e, Berichtslauf_vorgeben(platz, 1, jahr), fenster, jahr);
     if (!std::cout.flush())
         return 1;
-    if (fehlgeschlagen > 0)
-        throw Befehlsfehler(std::to_string(fehlgeschlagen) + " Monat(e) von " +
+    if (b.fehlgeschlagen > 0)
+        throw Befehlsfehler(std::to_string(b.fehlgeschlagen) + " Monat(e) von " +
                             std::to_string(jahr) + " konnten nicht erstellt werden.");
-    if (erstellt == 0)
+    if (b.erstellt == 0)
         throw Befehlsfehler("Das Jahr " + std::to_string(jahr) +
                             " hat keinen vollständigen Monat im Tagebuch der Anlage " +
                             std::to_string(anlage) + ".");

@@ -29,14 +29,12 @@ jahr::Jahreseinstellungen Einstellungen_lesen(const Optionen& o) {
     return e;
 }
 
-// The settings with the plant loaded, the user logged on to store, the year
-// and the method checked: everything that can be refused before anything
-// is fetched.
+// The settings with the plant loaded, the year and the method checked and,
+// to store, the user logged on: everything that can be refused before
+// anything is fetched.
 jahr::Jahreseinstellungen Vorbereiten(Arbeitsplatz& platz, const Optionen& o, int anlage) {
     jahr::Jahreseinstellungen e = Einstellungen_lesen(o);
     platz.Anlage_laden(anlage);
-    if (e.Aktualisieren)
-        Anmelden_mit_Recht(platz, o, Recht::Jahresbericht_speichern);
     Jahr_pruefen(platz.verbindung.daten().DataInfo, anlage, e.Jahr);
     if (e.Gleitendes_Minimum && platz.anlage.anlage.Pumpstation)
         throw Befehlsfehler("Eine Pumpstation hat kein Jahresschmutzwasser: --gleitendes-minimum "
@@ -45,6 +43,8 @@ jahr::Jahreseinstellungen Vorbereiten(Arbeitsplatz& platz, const Optionen& o, in
     // not a report by the other method.
     if (!jahr::Methode_pruefen(e, platz.limits_ini, platz.dialoge))
         throw Befehlsfehler(Jahrestext(e.Jahr) + " wird nicht erstellt.");
+    if (e.Aktualisieren)
+        Anmelden_mit_Recht(platz, o, Recht::Jahresbericht_speichern);
     return e;
 }
 
