@@ -5,11 +5,11 @@
 // report) or as the grid's workbook. With --speichern the year's statistics
 // go to the server as closing the report window sends them.
 
+#include "cli/ausgabedatei.h"
 #include "cli/befehle.h"
 #include "cli/befehlszeile.h"
 #include "cli/jahr_json.h"
 #include "cli/jahreslauf.h"
-#include "cli/pdf_datei.h"
 #include "year/jahrestabelle.h"
 #include "year/qt/jahresbericht_pdf.h"
 
@@ -97,13 +97,13 @@ int Jahresbericht(Arbeitsplatz& platz, const std::vector<std::string>& args) {
         std::cout << Jahresbericht_als_Json(l).schreiben() << '\n';
         return std::cout.flush() ? 0 : 1;
     case Ausgabe::Art::Pdf:
-        Pdf_schreiben(a.ziel, [&](const QString& datei) {
+        Datei_schreiben(a.ziel, [&](const QString& datei) {
             return bericht::Jahresbericht_pdf(datei, a.form, platz.sitzung, platz.tavona_ini,
                                               l.quellen(), ausgeben);
         });
         return 0;
     case Ausgabe::Art::Xlsx:
-        Pdf_schreiben(a.ziel, [&](const QString& datei) { return Arbeitsmappe(l, datei); });
+        Datei_schreiben(a.ziel, [&](const QString& datei) { return Arbeitsmappe(l, datei); });
         return 0;
     }
     return 1;
