@@ -81,6 +81,15 @@ TEST_F(Jahresbericht_Test, FehlendeMonatsdateiBleibtLeer) {
     EXPECT_EQ(b.Jahreswerte[kZulauf3].Anzahl, 365 - 31);
 }
 
+TEST_F(Jahresbericht_Test, JahrAusserhalbDesTagebuchs) {
+    Dateien_schreiben();
+    jahr = 2030;
+    const Jahresbericht b = auswerten();
+    EXPECT_EQ(dialoge.texte, std::vector<std::string>{"Kein Jahresbericht möglich !"});
+    EXPECT_FALSE(b.ausgewertet);
+    EXPECT_FALSE(Jahresstatistik_zum_Speichern(b));
+}
+
 TEST_F(Jahresbericht_Test, Pumpstation) {
     anlage.anlage.Pumpstation = true;
     Dateien_schreiben();
@@ -275,12 +284,15 @@ TEST_F(Jahresbericht_Test, ZusatzindizesDerFremdwassertabelle) {
     limits.schreibe(limits_ini::Zusatzindex_2, 99);
     monat::Monatsergebnis e;
     e.Tag_entscheidend = 17;
+    e.Statistik[188].Mittel = 5.0;
     Ergebnis_schreiben(3, e);
     tag(3, 17).setze(kZusatz, 3.5);
     const auto b = erstellen();
     EXPECT_EQ(b.Zusatzindex[1], kZusatz);
     EXPECT_EQ(b.Zusatzindex[2], -1);
     EXPECT_EQ(b.Fremdwasser[3].Zusatz1, 3.5);
+    // April has no month result: its derived values are not March's.
+    EXPECT_EQ(b.Monate[3].Statistik[188], monat::Parameterstatistik{});
     EXPECT_EQ(b.Fremdwasser[3].Zusatz2, -1.0);
     EXPECT_TRUE(protokoll.zeilen().size() > 0);
     const auto& z = protokoll.zeilen();
@@ -342,6 +354,38 @@ TEST(SBNB_Jahr, StufensummenHalbeZurGeradenZahl) {
         EXPECT_FALSE(block[3].Bescheid);
         EXPECT_FALSE(block[3].UebBescheid);
         EXPECT_FALSE(block[3].Stufe);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Ueberschreitungsfenster, Einstellungen) {
+    const auto anlage = test::Jahrestest::Testanlage();
+    const struct {
+        const char* zeit;
+        const char* index;
+        const char* temperatur;
+        bool nach_Zeit;
+        double grenze;
+    } faelle[] = {
+        {"0", "5", "13,5", false, 13.5},
+        {"0", "5", "warm", false, 12.0}, // no number: 12
+        {"0", "77", "13", true, 13.0},   // a temperature the catalogue lacks
+        {"1", "5", "13", true, 13.0},
+    };
+    for (const auto& f : faelle) {
+        test::TempVerzeichnis tmp;
+        Einstellungsdatei limits{tmp / "LIMITS.INI"};
+        limits.IniDatei::schreibe("Jahresbericht", "UeberZeit", f.zeit);
+        limits.IniDatei::schreibe("Jahresbericht", "TempIndex", f.index);
+        limits.IniDatei::schreibe("Jahresbericht", "UeberTemp", f.temperatur);
+        const auto fenster = Fenster_lesen(limits, anlage.katalog);
+        EXPECT_EQ(fenster.UeberZeit, f.nach_Zeit) << f.index << f.temperatur;
+        EXPECT_EQ(fenster.UeberTemp, f.grenze) << f.temperatur;
+        EXPECT_EQ(fenster.UebStart, 5);
+        EXPECT_EQ(fenster.UebEnde, 10);
     }
 }
 
