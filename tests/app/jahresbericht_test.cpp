@@ -10,6 +10,7 @@
 #include "core/protokoll.h"
 #include "gemeinsam/serverprozess.h"
 #include "month/monat_erstellen.h"
+#include "month/monatstabelle.h"
 #include "month/variablenliste_holen.h"
 #include "month_ui/monatsplatz.h"
 #include "report/aufzeichnung.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -40,7 +42,7 @@ void Monate_speichern(std::uint16_t port, int jahr) {
     QVERIFY(p.laden(1, jahr));
     p.au.unbeaufsichtigt = true;
     const auto variablen = monat::Variablenliste_holen(p.a.verbindung, p.a.sitzung, p.a.server_ini);
-    austausch::Tabelle tabelle;
+    austausch::Tabelle tabelle = monat::Monatstabelle_anlegen();
     std::vector<std::string> zeilen;
     monat::Monatserstellung e{
         p.au, variablen, tabelle, zeilen, [](const std::string&) {}, [] { return true; }};
@@ -155,9 +157,8 @@ private slots:
         bool gezeigt = false;
         int zeilen = 0;
         QString titel;
-        test::anmelden_als("GAST", "GAST");
-        fenster().Passwortdialog().exec();
-        QVERIFY(platz->anwendung->sitzung.angemeldet);
+        test::Knopf(fenster(), "  Abmelden / Beenden")->click();
+        QVERIFY(!platz->anwendung->sitzung.angemeldet);
         dialoge.texte.clear();
         Jahr_waehlen(true);
         test::wenn_offen<jahr::TFo_JahrExport>([&](jahr::TFo_JahrExport& f) {
@@ -169,6 +170,8 @@ private slots:
             titel = f.Tabelle()->item(0, 0)->text();
             if (qEnvironmentVariableIsSet("TAVONA_JAHREXPORT_AUSGABE"))
                 f.grab().save(qEnvironmentVariable("TAVONA_JAHREXPORT_AUSGABE"));
+            // Storing asks for a log-on; the guest does not hold the right.
+            test::anmelden_als("GAST", "GAST");
             f.reject();
         });
         waehlen("Berichte_kurz", "Jahresbericht tabellarisch");
