@@ -41,6 +41,16 @@ bool laufendes_Jahr(const Jahresumgebung& u, int jahr) {
     return Datum_kodieren(jahr, 12, 31) > u.Neuester_Tag;
 }
 
+// A year the diary does not reach has no month file at all.
+bool ohne_Monatsdateien(const Jahresumgebung& u, const Jahresbericht& b) {
+    for (int m = 1; m <= b.LetzterMonat; ++m) {
+        std::error_code ec;
+        if (std::filesystem::exists(Monatsdatei(u, m, b.Jahr), ec))
+            return false;
+    }
+    return true;
+}
+
 // What one month leaves in the temporary annual file.
 class Monatsrechnung {
 public:
@@ -50,9 +60,9 @@ public:
 
     // Nothing when the month cannot be read; the year ends before it.
     std::optional<JahrProto> rechnen(int m) {
-        for (int p = 1; p <= kSlotzahl; ++p)
-            if (p < kErsterAbgeleiteter || p > kLetzterAbgeleiteter)
-                st_[p] = Parameterstatistik{};
+        // Every month starts afresh, its derived values too: a month without
+        // a readable result keeps none of the month before.
+        st_ = PtStatRec{};
         const Datum ende{b_.Jahr, m, Endtag(m)};
         b_.geschaetzt[std::size_t(m)] = false;
         monat::MonBuf tage;
@@ -173,6 +183,10 @@ void Jahr_berechnen(Jahresumgebung& u, const Ueberschreitungsfenster& fenster,
     const Datum heute = Datum_dekodieren(u.uhr.heute());
     if (heute.jahr == b.Jahr && laufendes_Jahr(u, b.Jahr))
         b.LetzterMonat = heute.monat;
+    if (ohne_Monatsdateien(u, b)) {
+        b.LetzterMonat = 0; // "Kein Jahresbericht möglich !"
+        return;
+    }
     u.dialoge.meldung("Jahresbericht für " + std::to_string(b.Jahr) + " wird jetzt erstellt." +
                       "\r\n" + "  Bitte haben Sie dabei etwas Geduld.");
     if (!b.Pumpstation && !Jahrespaesse(u, jahresdatei, b)) {

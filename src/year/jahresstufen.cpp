@@ -6,6 +6,8 @@
 #include "month/stufen.h"
 #include "year/jahresumgebung.h"
 
+#include <algorithm>
+
 namespace tavona::jahr {
 namespace {
 
@@ -33,6 +35,10 @@ constexpr std::array<Spaltenart, kAblaufspalten> kSpalten = {{{"BSB", 1, true, 1
                                                               {"NO2-N", 5, false, 0, 0},
                                                               {"N-ges", 7, true, 4, 4},
                                                               {"P-ges", 6, true, 5, 3}}};
+
+int Dezimalen(const katalog::Anlagenkatalog& a, int index) {
+    return std::max(0, a.katalog.parameter(index).Dezimalen);
+}
 
 std::optional<double> Grenze(double wert) {
     return wert == kKeinGrenzwert ? std::nullopt : std::optional<double>(wert);
@@ -82,9 +88,13 @@ std::array<Ablaufspalte, kAblaufspalten> Wichtige_Ablaufwerte(const Jahresberich
             const Grenzwert g = s.Index > 0 ? b.Grenzwerte[std::size_t(s.Index)] : Grenzwert{};
             s.Bescheid = Grenze(g.Bescheid);
             s.Erklaert = Grenze(g.Erklaert);
-            s.UebBescheid = g.UebBescheid;
-            s.UebErklaert = g.UebErklaert;
+            if (s.Bescheid)
+                s.UebBescheid = g.UebBescheid;
+            if (s.Erklaert)
+                s.UebErklaert = g.UebErklaert;
         }
+        if (s.Index > 0)
+            s.Dezimalen = Dezimalen(a, s.Index);
         s.Stufe = Stufe_der_Spalte(b.Stufen, art.stufe);
         if (art.rolle == 1)
             s.Gesamtstufe = b.Stufen.SB_gesamt;
@@ -93,8 +103,10 @@ std::array<Ablaufspalte, kAblaufspalten> Wichtige_Ablaufwerte(const Jahresberich
         s.hat_Wirkgrad = art.abbau > 0;
         if (s.hat_Wirkgrad) {
             s.Wirkgrad_Index = monat::Rollenindex(a.rollen, Rollengruppe::Abbau, art.abbau);
-            if (s.Wirkgrad_Index > 0)
+            if (s.Wirkgrad_Index > 0) {
                 s.Wirkgrad = b.Jahreswerte[s.Wirkgrad_Index].Mittel;
+                s.Wirkgrad_Dezimalen = Dezimalen(a, s.Wirkgrad_Index);
+            }
         }
     }
     return spalten;

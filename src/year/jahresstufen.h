@@ -21,12 +21,13 @@ struct Jahresumgebung;
 Jahresstufen SBNB_Jahr(Jahresumgebung& u, const Jahresbericht& b);
 
 // One column: BSB, CSB, NH4-N, NO3-N, NO2-N, N-ges, P-ges. Nothing where the
-// block has an empty cell: no limit rows for NO3-N and NO2-N, a limit of 999,
-// no stage, no efficiency.
+// block has an empty cell: no limit rows for NO3-N and NO2-N, a limit of 999
+// and the exceedances counted against it, no stage, no efficiency.
 struct Ablaufspalte {
     std::string Name;
     int Index = 0;       // the effluent role's parameter, 0 when unset
     double Mittel = 0.0; // annual mean, 0 when the role is unset
+    int Dezimalen = 2;   // of the limits: the parameter's decimals
     std::optional<double> Bescheid, Erklaert;
     std::optional<int> UebBescheid, UebErklaert;
     std::optional<double> Stufe;
@@ -37,6 +38,7 @@ struct Ablaufspalte {
     bool hat_Wirkgrad = false;
     std::optional<double> Wirkgrad;
     int Wirkgrad_Index = 0;
+    int Wirkgrad_Dezimalen = 0;
 };
 
 inline constexpr std::size_t kAblaufspalten = 7;

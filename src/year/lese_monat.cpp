@@ -12,11 +12,6 @@
 namespace tavona::jahr {
 namespace {
 
-std::filesystem::path Monatsdatei(const Jahresumgebung& u, int monat, int jahr) {
-    return Datei_im_Verzeichnis(u.Programmverzeichnis,
-                                monat::Monatsdatei_Name(u.Server, u.Anlagenkennung, monat, jahr));
-}
-
 monat::Monatslesung Monat_lesen(Jahresumgebung& u, const std::string& routine, int monat, int jahr,
                                 const Datum& ende, monat::MonBuf& tage,
                                 const monat::Tagesauswertung& auswerten) {
@@ -43,6 +38,11 @@ void Mittel_bilden(PtStatRec& st, int erster, bool mit_abgeleiteten) {
 }
 
 } // namespace
+
+std::filesystem::path Monatsdatei(const Jahresumgebung& u, int monat, int jahr) {
+    return Datei_im_Verzeichnis(u.Programmverzeichnis,
+                                monat::Monatsdatei_Name(u.Server, u.Anlagenkennung, monat, jahr));
+}
 
 Monatsdaten Lese_Monat(Jahresumgebung& u, int monat, int jahr, const Datum& ende,
                        const Ueberschreitungszaehler& zaehler, Monatsstand& stand) {

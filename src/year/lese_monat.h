@@ -8,6 +8,8 @@
 #include "year/jahresbericht.h"
 #include "year/jahresgrenzwerte.h"
 
+#include <filesystem>
+
 namespace tavona::jahr {
 
 struct Jahresumgebung;
@@ -29,6 +31,9 @@ struct Monatsstand {
     FremdwasserMonat& fremdwasser; // its `Tag` receives the extra indices' values
     std::array<int, 3> zusatzindex;
 };
+
+// The local month file of the plant, found whatever the case of its name.
+std::filesystem::path Monatsdatei(const Jahresumgebung& u, int monat, int jahr);
 
 // Reads month `monat` of `jahr` up to `ende` (the caller has reset the
 // statistics). A missing month file is reported and leaves the month empty.

@@ -57,6 +57,13 @@ protected:
         return t;
     }
 
+    // A decimal setting as the text an operator typed.
+    void setze(const DezimalSchluessel& k, const std::string& text) {
+        limits.IniDatei::schreibe(k.sektion, k.name, text);
+    }
+    void setze(const TextSchluessel& k, const std::string& text) { limits.schreibe(k, text); }
+
+public:
     static katalog::Anlagenkatalog Testanlage() {
         katalog::Anlagenkatalog a;
         for (int i : {1, kTemperatur, kZulauf3, kBSB, kCSB, kNH4, kNges, kPges, kAbbauBSB, kZusatz,
@@ -79,6 +86,7 @@ protected:
         return a;
     }
 
+protected:
     Tagessatz& tag(int m, int d) {
         const auto it = std::find_if(tage.begin(), tage.end(), [&](const Tagessatz& t) {
             return t.datum() == Datum{jahr, m, d};
@@ -95,8 +103,7 @@ protected:
                 if (t.datum().monat == m && t.datum().jahr == jahr)
                     monat += t.schreiben();
             if (!monat.empty())
-                datei_schreiben(tmp / monat::Monatsdatei_Name("localhost", "@_ANL1", m, jahr),
-                                monat);
+                datei_schreiben(Monatsdatei(m), monat);
             jahrdat += monat;
         }
         datei_schreiben(tmp / jahr::kJahresdatei, jahrdat);
@@ -104,6 +111,10 @@ protected:
         spalte.Kopfzeilen = {"Zulauf", "", ""};
         spalte.Statistik = "Sum182";
         datei_schreiben(tmp / jahr::kJahresspalten, spalte.schreiben());
+    }
+
+    std::filesystem::path Monatsdatei(int m) const {
+        return tmp / monat::Monatsdatei_Name("localhost", "@_ANL1", m, jahr);
     }
 
     void Ergebnis_schreiben(int m, const monat::Monatsergebnis& e) {
@@ -114,6 +125,12 @@ protected:
     jahr::Jahresbericht erstellen(jahr::Jahreseinstellungen e = {},
                                   std::optional<monat::PtStatRec> vorjahr = std::nullopt) {
         Dateien_schreiben();
+        return auswerten(e, std::move(vorjahr));
+    }
+
+    // The evaluation on the files as they are.
+    jahr::Jahresbericht auswerten(jahr::Jahreseinstellungen e = {},
+                                  std::optional<monat::PtStatRec> vorjahr = std::nullopt) {
         e.Jahr = jahr;
         auto u = umgebung();
         return jahr::Jahresbericht_erstellen(u, e, std::move(vorjahr));
