@@ -125,19 +125,26 @@ private:
         return z;
     }
 
-    std::string Name(const Spaltenschluessel& s) const {
+    // The derived parameter's or the catalogue's name, else "*Index " + the
+    // index the key names.
+    std::string Name(const Spaltenschluessel& s, const std::string& statistik) const {
         std::string name = Anzeigename(s.Index, s.Code);
         if (name.empty())
             if (const auto* e = q_.anlage.katalog.eintrag_von(s.Index))
                 name = ohne_Randleer(e->Name);
-        return name.empty() ? "*Index " + std::to_string(s.Index) : name;
+        if (!name.empty())
+            return name;
+        const std::string schluessel = ohne_Randleer(statistik);
+        return "*Index " + (s.Index > 0             ? std::to_string(s.Index)
+                            : schluessel.size() > 3 ? schluessel.substr(3)
+                                                    : std::string());
     }
 
     std::vector<Textfelder> Jahresparameter() const {
         std::vector<Textfelder> zeilen;
         for (std::size_t i = 0; i < blatt_.Spalten.size(); ++i) {
             const Jahresspaltentexte& s = blatt_.Spalten[i];
-            zeilen.push_back({{"JahrTab_1", Name(s.Schluessel)},
+            zeilen.push_back({{"JahrTab_1", Name(s.Schluessel, q_.spalten[i].Statistik)},
                               {"JahrTab_2", ohne_Randleer(q_.spalten[i].Einheit)},
                               {"JahrTab_3", Statistiklabel(s.Schluessel.Code)},
                               {"JahrTab_4", ohne_Randleer(s.Jahreswert)},

@@ -1,9 +1,11 @@
 #include "year/jahresbericht_zeichnen.h"
 
 #include "report/leinwand.h"
+#include "report/randleer.h"
 #include "report/schriftstil.h"
 #include "report/textausgabe.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavona::jahr {
@@ -44,7 +46,7 @@ public:
         Kopf();
         Spaltenkoepfe(bereich);
         int zeile = Monate(bereich);
-        zeile = Statistik(bereich, zeile + 1);
+        zeile = Statistik(bereich, zeile + 2);
         if (s_.Seite == 1) {
             zeile = Fussnoten(zeile + 1);
             if (s_.Papier)
@@ -54,7 +56,7 @@ public:
         const bool einseitig = s_.Papier && s_.Seiten <= 1;
         if (b_.Ablauf && (s_.Seite == 2 || einseitig)) {
             try {
-                zeile = Ablauf(*b_.Ablauf, zeile + 1);
+                zeile = Ablauf(*b_.Ablauf, zeile + 2);
             } catch (const std::exception&) {
                 if (fehler_)
                     fehler_(kAblaufFehler);
@@ -77,8 +79,16 @@ private:
         if (!marke.empty())
             text(rand(i) + 4, zeile, marke, false, stil);
     }
+    // The centred texts of the model are centred by blanks for a fixed
+    // pitch; on the page they are centred on the column.
+    void mittig(int x, int zeile, const std::string& inhalt, int stil) {
+        if (!l_.Schriftname().empty())
+            l_.Text(x, y(zeile), bericht::ohne_Randleer(inhalt),
+                    bericht::Schrift_aus_Stil(l_.Schriftname(), h_, stil),
+                    bericht::Anker::unten_mitte, 0);
+    }
     void kopfzelle(int i, int zeile, const std::string& inhalt, int stil) {
-        text(rand(i) - schritt_ + pos(20), zeile, inhalt, false, stil);
+        mittig(rand(i) - schritt_ / 2 + pos(10), zeile, inhalt, stil);
     }
 
     void Kopf() {
@@ -99,8 +109,8 @@ private:
                 kopfzelle(i, kKopfzeile + k, s.Kopf[std::size_t(k)], kFett);
             kopfzelle(i, kKopfzeile + 3, s.Einheit, 0);
         }
-        l_.Linie(label_, y(kKopfzeile + 3) - h_ / 4, rand(bereich.letzter - bereich.erster),
-                 y(kKopfzeile + 3) - h_ / 4);
+        const int unten = y(kKopfzeile + 3) - h_ / 4;
+        l_.Linie(label_, unten, rand(std::max(0, bereich.letzter - bereich.erster)), unten);
     }
 
     // Returns the line of the last month.
@@ -147,15 +157,17 @@ private:
     // Returns the block's last line.
     int Ablauf(const Ablaufblock& block, int zeile) {
         text(label_, zeile, kAblaufTitel, false, kFett | bericht::kUnterstrichen);
-        const int links = spalte0_ - schritt_;
+        const auto mitte = [&](std::size_t j) {
+            return spalte0_ - schritt_ / 2 + int(j) * schritt_;
+        };
         for (std::size_t j = 0; j < 7; ++j)
-            text(links + int(j) * schritt_, zeile + 1, block.Koepfe[j], false, kFett);
+            mittig(mitte(j), zeile + 1, block.Koepfe[j], kFett);
         for (std::size_t r = 0; r < block.Zeilen.size(); ++r) {
             const Ablaufzeile& z = block.Zeilen[r];
             text(label_, zeile + 2 + int(r), z.Label, false, kFett);
             for (std::size_t j = 0; j < 7; ++j)
                 if (!z.Zellen[j].empty())
-                    text(links + int(j) * schritt_, zeile + 2 + int(r), z.Zellen[j], false, 0);
+                    mittig(mitte(j), zeile + 2 + int(r), z.Zellen[j], 0);
         }
         return zeile + 1 + int(block.Zeilen.size());
     }

@@ -6,6 +6,7 @@
 #include "core/zahlen.h"
 #include "month/monatsbericht_kurz.h"
 #include "report/randleer.h"
+#include "year/jahresauswertung.h"
 
 #include <algorithm>
 #include <charconv>
@@ -45,12 +46,14 @@ std::optional<double> nach_Code(const Parameterstatistik& s, const std::string& 
         return s.Summe;
     if (code == "Ueb")
         return double(s.Ueberschreitungen);
+    // The missing mark stands for a mean or extreme the year cannot give.
+    const auto wert = [](double w) { return ist_Fehlwert(w) ? std::nullopt : std::optional(w); };
     if (code == "Mit")
-        return s.Mittel;
+        return wert(s.Mittel);
     if (code == "Max")
-        return s.Max > -99999.0 ? std::optional(s.Max) : std::nullopt;
+        return s.Max > -99999.0 ? wert(s.Max) : std::nullopt;
     if (code == "Min")
-        return s.Min < 99999.0 ? std::optional(s.Min) : std::nullopt;
+        return s.Min < 99999.0 ? wert(s.Min) : std::nullopt;
     return std::nullopt;
 }
 
@@ -61,8 +64,10 @@ std::string rechts(const std::string& text) {
 
 class Spaltenbauer {
 public:
-    Spaltenbauer(const Jahresblattquellen& q, const Anzeigewerte& w, int monate)
-        : q_(q), w_(w), monate_(monate) {}
+    Spaltenbauer(const Jahresblattquellen& q, const PtStatRec& jahr, const PtStatRec& vorjahr,
+                 int monate)
+        : q_(q), jahr_(jahr), vorjahr_(vorjahr), differenz_(Differenz_bilden(jahr, vorjahr)),
+          monate_(monate) {}
 
     Jahresspaltentexte bauen(const katalog::Jahresspalte& spalte) const {
         Jahresspaltentexte t;
@@ -82,12 +87,12 @@ public:
         for (int m = 1; m <= monate_; ++m)
             t.Monate[std::size_t(m - 1)] = zelle(Monatswert(s, m)) + Monatsmarke(s, m);
         t.Code = s.Index == 183 || s.Index == 185 || s.Index == 186 ? "" : Mittig(s.Code, 5);
-        const auto jahr = Jahreswert(s);
-        const auto vorjahr = Vorjahreswert(s);
-        t.Jahreswert = zelle(jahr) + (s.Index == 183 ? " ²" : s.Index == 186 ? " ³" : "");
-        t.Vorjahr = zelle(vorjahr);
-        t.Differenz =
-            zelle(jahr && vorjahr ? std::optional(*jahr - *vorjahr) : std::optional<double>());
+        const std::string code = Feldcode(s);
+        t.Jahreswert = zelle(nach_Code(jahr_[s.Index], code)) + (s.Index == 183   ? " ²"
+                                                                 : s.Index == 186 ? " ³"
+                                                                                  : "");
+        t.Vorjahr = zelle(nach_Code(vorjahr_[s.Index], code));
+        t.Differenz = zelle(nach_Code(differenz_[s.Index], code));
         return t;
     }
 
@@ -134,21 +139,9 @@ private:
         return b.geschaetzt[std::size_t(m)] ? " *" : " ¹";
     }
 
-    std::optional<double> Jahreswert(const Spaltenschluessel& s) const {
-        if (s.Index == 186 && s.Code == "Mit")
-            return w_.Tw_Zulauf_je_Tag;
-        return nach_Code(w_.Werte[s.Index], Feldcode(s));
-    }
-
-    // Without the previous year's statistics every field reads 0.
-    std::optional<double> Vorjahreswert(const Spaltenschluessel& s) const {
-        if (!q_.bericht.Vorjahr_vorhanden)
-            return 0.0;
-        return nach_Code(q_.bericht.Vorjahr[s.Index], Feldcode(s));
-    }
-
     const Jahresblattquellen& q_;
-    const Anzeigewerte& w_;
+    const PtStatRec &jahr_, &vorjahr_;
+    const PtStatRec differenz_;
     int monate_;
 };
 
@@ -160,6 +153,16 @@ std::vector<std::string> Fussnoten(bool gleitendes_minimum) {
                                  "Minimums"
                                : " ²  = Jahresschmutzwasser (berechnet aus dem Jahres-TW-Zulauf)",
             " ³  = berechnet aus Jahressumme TW-Zulauf/TW-Tage"};
+}
+
+// The previous year's table when the server had none: every field 0.
+PtStatRec Vorjahrestabelle(const Jahresbericht& b) {
+    if (b.Vorjahr_vorhanden)
+        return b.Vorjahr;
+    PtStatRec null;
+    for (int p = 1; p <= kSlotzahl; ++p)
+        null[p] = {0.0, 0, 0, 0.0, 0, 0, 0.0, 0.0, 0, 0};
+    return null;
 }
 
 } // namespace
@@ -250,18 +253,12 @@ std::string Jahres_Anlagenzeile(const Jahresanlage& a) {
     return zeile;
 }
 
-Anzeigewerte Jahreswerte_anzeigen(const Jahresbericht& b, bool gesamtzulauf_hochrechnen) {
-    Anzeigewerte a{b.Jahreswerte, std::nullopt};
-    PtStatRec& w = a.Werte;
-    if (gesamtzulauf_hochrechnen)
-        w[182].Summe = b.Gesamtzulauf_Monatsergebnisse;
-    w[183].Summe = b.JSW;
-    w[185].Mittel = b.Fremdwasser_Prozent;
-    w[186].Summe = w[186].Mittel;
-    // A year without dry-weather days has no inflow per dry-weather day.
-    if (w[181].Anzahl > 0)
-        a.Tw_Zulauf_je_Tag = w[187].Summe / w[181].Anzahl;
-    w[186].Mittel = a.Tw_Zulauf_je_Tag.value_or(0.0);
+Jahresanzeige Jahreswerte_anzeigen(const Jahresbericht& b, bool gesamtzulauf_hochrechnen) {
+    Jahresbericht kopie = b;
+    kopie.Gesamtzulauf_hochrechnen = gesamtzulauf_hochrechnen;
+    Jahresanzeige a{Anzeigewerte(kopie), std::nullopt};
+    if (!ist_Fehlwert(a.Werte[186].Mittel))
+        a.Tw_Zulauf_je_Tag = a.Werte[186].Mittel;
     return a;
 }
 
@@ -279,8 +276,9 @@ Jahresblatt Jahresblatt_bauen(const Jahresblattquellen& q) {
     const int monate = std::clamp(b.LetzterMonat, 0, int(b.Monate.size()));
     for (int m = 1; m <= monate; ++m)
         blatt.Monatslabels.push_back(Monatsname(m) + " :");
-    const Anzeigewerte werte = Jahreswerte_anzeigen(b, q.texte.Gesamtzulauf_hochrechnen);
-    const Spaltenbauer bauer(q, werte, monate);
+    const PtStatRec jahr = Anzeigewerte(b);
+    const PtStatRec vorjahr = Vorjahrestabelle(b);
+    const Spaltenbauer bauer(q, jahr, vorjahr, monate);
     for (const auto& spalte : q.spalten)
         blatt.Spalten.push_back(bauer.bauen(spalte));
     if (!q.texte.Pumpstation && q.texte.Ablaufwerte)

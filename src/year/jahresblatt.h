@@ -8,6 +8,7 @@
 #include "core/limits_ini.h"
 #include "core/server_ini.h"
 #include "year/jahresbericht.h"
+#include "year/jahresstufen.h"
 
 #include <array>
 #include <optional>
@@ -63,7 +64,8 @@ struct Jahresanlage {
     std::string Ort;
     limits_ini::BetreiberInfo Betreiber;
     server_ini::Unterzeichner Unterzeichner;
-    // 182's annual sum is the total of the month results.
+    // 182's annual sum is the total of the month results (the evaluation
+    // keeps its own copy of this switch, which the report forms use).
     bool Gesamtzulauf_hochrechnen = true;
 };
 Jahresanlage Jahresanlage_lesen(const IniDatei& server_ini, const IniDatei& limits_ini,
@@ -82,16 +84,14 @@ struct Jahresblattquellen {
     char Dezimaltrenner = ',';
 };
 
-// The annual figures as the report shows them: the accumulators with the
-// completions of 182 (total of the month results), 183 (the annual
-// wastewater volume), 185 (the annual extraneous-water share) and 186 (the
-// dry-weather inflow per dry-weather day, its mean moved to `Summe`).
-// `Tw_Zulauf_je_Tag` is empty in a year without dry-weather days.
-struct Anzeigewerte {
+// The annual figures as the report shows them (`Anzeigewerte` of the
+// evaluation, with the inflow extrapolation as given). `Tw_Zulauf_je_Tag` is
+// empty in a year without dry-weather days.
+struct Jahresanzeige {
     PtStatRec Werte;
     std::optional<double> Tw_Zulauf_je_Tag;
 };
-Anzeigewerte Jahreswerte_anzeigen(const Jahresbericht& b, bool gesamtzulauf_hochrechnen);
+Jahresanzeige Jahreswerte_anzeigen(const Jahresbericht& b, bool gesamtzulauf_hochrechnen);
 
 // One annual column.
 struct Jahresspaltentexte {
@@ -122,21 +122,9 @@ inline constexpr const char* kAblaufFehler = "Fehler bei Ausgabe der Ablaufwerte
 inline constexpr const char* kRollenUnvollstaendig =
     "Indizes für Ablaufwerte möglicherweise unvollständig !";
 
-// The block's values without layout, as tavona-cli reports them; empty for
-// a cell the block leaves empty. Column order BSB, CSB, NH4-N, NO3-N, NO2-N,
-// N-ges, P-ges.
-struct Ablaufwert {
-    std::string Name;
-    int Index = 0; // the effluent role's `Parameterindex`, 0 unset
-    double Mittel = 0.0;
-    std::optional<double> Bescheid, Erklaert;
-    std::optional<int> UebBescheid, UebErklaert;
-    std::optional<double> Stufe, Gesamtstufe;
-    std::optional<double> Wirkgrad;
-    int Dezimalen = 2;          // of the limits
-    int Wirkgrad_Dezimalen = 0; // of the efficiency parameter
-};
-std::array<Ablaufwert, 7> Ablaufwerte(const Jahresblattquellen& q);
+// The block's values without layout, as tavona-cli reports them.
+using Ablaufwert = Ablaufspalte;
+std::array<Ablaufwert, kAblaufspalten> Ablaufwerte(const Jahresblattquellen& q);
 // The texts of the block: means with 2 decimals, limits with the parameter's
 // decimals, counts and stages whole, the efficiency "-" without its role.
 Ablaufblock Ablaufblock_bauen(const std::array<Ablaufwert, 7>& werte, char trenner);
