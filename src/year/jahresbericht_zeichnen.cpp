@@ -5,6 +5,7 @@
 #include "report/schriftstil.h"
 #include "report/textausgabe.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavona::jahr {
@@ -108,8 +109,8 @@ private:
                 kopfzelle(i, kKopfzeile + k, s.Kopf[std::size_t(k)], kFett);
             kopfzelle(i, kKopfzeile + 3, s.Einheit, 0);
         }
-        l_.Linie(label_, y(kKopfzeile + 3) - h_ / 4, rand(bereich.letzter - bereich.erster),
-                 y(kKopfzeile + 3) - h_ / 4);
+        const int unten = y(kKopfzeile + 3) - h_ / 4;
+        l_.Linie(label_, unten, rand(std::max(0, bereich.letzter - bereich.erster)), unten);
     }
 
     // Returns the line of the last month.

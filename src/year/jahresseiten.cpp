@@ -24,7 +24,7 @@ Seitenbereich Jahresseite(int seite, int spalten, int eintraege) {
 
 Jahresseiten::Jahresseiten(int eintraege, int bildspalten, int druckspalten)
     : n_(std::max(0, eintraege)), bildspalten_(std::max(1, bildspalten)),
-      druckspalten_(std::max(1, druckspalten)) {}
+      druckspalten_(std::clamp(druckspalten, 1, kMaxDruckspalten)) {}
 
 std::vector<std::string> Jahresseiten::Auswahl() {
     std::vector<std::string> eintraege{kGesamtausdruck};

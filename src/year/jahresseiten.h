@@ -13,6 +13,8 @@ namespace tavona::jahr {
 using monat::Seitenbereich;
 
 inline constexpr int kMaxSeiten = 20;
+// More columns do not fit beside the row labels of a printed page.
+inline constexpr int kMaxDruckspalten = 13;
 inline constexpr const char* kGesamtausdruck = "Gesamtausdruck";
 
 // Page n at `spalten` columns of `n` entries: the columns from (n - 1) x
@@ -31,6 +33,7 @@ struct Jahresdruckseite {
 
 class Jahresseiten {
 public:
+    // `druckspalten` is taken as 1..13.
     Jahresseiten(int eintraege, int bildspalten, int druckspalten);
 
     // The page selector: "Gesamtausdruck", then "1" .. "20".

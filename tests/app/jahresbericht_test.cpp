@@ -10,10 +10,13 @@
 #include "core/protokoll.h"
 #include "gemeinsam/serverprozess.h"
 #include "month/monat_erstellen.h"
+#include "month/monatstabelle.h"
 #include "month/variablenliste_holen.h"
 #include "month_ui/monatsplatz.h"
 #include "report/aufzeichnung.h"
+#include "report/berichtsjob.h"
 #include "report/ui/seitenansicht.h"
+#include "report/ui/vorschau_fenster.h"
 #include "year/jahresbericht_vorbereiten.h"
 #include "year/jahresseiten.h"
 #include "year/ui/jahresbericht_einstellen_fenster.h"
@@ -25,6 +28,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -40,7 +44,7 @@ void Monate_speichern(std::uint16_t port, int jahr) {
     QVERIFY(p.laden(1, jahr));
     p.au.unbeaufsichtigt = true;
     const auto variablen = monat::Variablenliste_holen(p.a.verbindung, p.a.sitzung, p.a.server_ini);
-    austausch::Tabelle tabelle;
+    austausch::Tabelle tabelle = monat::Monatstabelle_anlegen();
     std::vector<std::string> zeilen;
     monat::Monatserstellung e{
         p.au, variablen, tabelle, zeilen, [](const std::string&) {}, [] { return true; }};
@@ -155,9 +159,8 @@ private slots:
         bool gezeigt = false;
         int zeilen = 0;
         QString titel;
-        test::anmelden_als("GAST", "GAST");
-        fenster().Passwortdialog().exec();
-        QVERIFY(platz->anwendung->sitzung.angemeldet);
+        test::Knopf(fenster(), "  Abmelden / Beenden")->click();
+        QVERIFY(!platz->anwendung->sitzung.angemeldet);
         dialoge.texte.clear();
         Jahr_waehlen(true);
         test::wenn_offen<jahr::TFo_JahrExport>([&](jahr::TFo_JahrExport& f) {
@@ -169,6 +172,8 @@ private slots:
             titel = f.Tabelle()->item(0, 0)->text();
             if (qEnvironmentVariableIsSet("TAVONA_JAHREXPORT_AUSGABE"))
                 f.grab().save(qEnvironmentVariable("TAVONA_JAHREXPORT_AUSGABE"));
+            // Storing asks for a log-on; the guest does not hold the right.
+            test::anmelden_als("GAST", "GAST");
             f.reject();
         });
         waehlen("Berichte_kurz", "Jahresbericht tabellarisch");
@@ -177,6 +182,62 @@ private slots:
         QCOMPARE(titel, QStringLiteral("Jahresbericht für %1").arg(jahr));
         QVERIFY(test::enthaelt(dialoge.texte, "Sie haben keine ausreichenden Rechte !"));
         QVERIFY(!geloggt(platz->anwendung->protokoll, "Jahresbericht wird gespeichert."));
+    }
+
+    // The drawn report printed page by page and as a whole (into PDF files
+    // here), the short form through the report engine, the grid as
+    // spreadsheet files.
+    void Drucken_Kurzform_und_Tabelle() {
+        test::TempVerzeichnis ablage;
+        auto& dialoge = platz->dialoge;
+        const auto muster = [&](const char* name) {
+            return QString::fromStdString((ablage / name).string());
+        };
+        int druckseiten = 0;
+        bool einzeln = false, alle = false;
+        Jahr_waehlen(false);
+        test::wenn_offen<jahr::TFo_PRT4>([&](jahr::TFo_PRT4& f) {
+            f.Bt_Naechste()->click();
+            einzeln = f.Drucken(muster("seite_%1.pdf"));
+            druckseiten = f.Seiten()->Druckseiten();
+            dialoge.texte.clear();
+            dialoge.antworten = {true};
+            alle = f.Gesamtausdruck(muster("alle_%1.pdf"));
+            QCOMPARE(f.Seiten()->Seite(), 1);
+            QCOMPARE(f.CB_Seite()->currentText(), QStringLiteral("1"));
+            f.reject();
+        });
+        waehlen("Berichtsauswahl", "Jahresbericht mit Monatswerten");
+        QVERIFY(einzeln && alle);
+        QVERIFY(druckseiten >= 1);
+        QVERIFY(std::filesystem::exists(ablage / "seite_1.pdf"));
+        for (int n = 1; n <= druckseiten; ++n)
+            QVERIFY(std::filesystem::exists(ablage / ("alle_" + std::to_string(n) + ".pdf")));
+        QVERIFY(!dialoge.texte.empty());
+        const std::string frage = dialoge.texte.front();
+        const std::string anfang = "Der gesamte Jahresbericht wird jetzt gedruckt.\r\n" +
+                                   std::to_string(druckseiten) + " Seiten mit ";
+        QCOMPARE(frage.substr(0, anfang.size()), anfang);
+        QVERIFY(frage.ends_with("(max.=13) Werten/Seite ?"));
+
+        std::vector<std::string> texte;
+        bool excel = false;
+        Jahr_waehlen(false);
+        test::wenn_offen<bericht::TFo_Vorschau>([&](bericht::TFo_Vorschau& v) {
+            for (const auto& seite : v.Job().Seiten())
+                for (const auto& t : seite.Texte)
+                    texte.push_back(t.Text);
+            v.accept();
+        });
+        test::wenn_offen<jahr::TFo_JahrExport>([&](jahr::TFo_JahrExport& f) {
+            excel = f.Excel_speichern(ablage / "JAHRESBERICHT.XLS");
+            f.reject();
+        });
+        waehlen("Berichtsauswahl", "Jahresbericht in Kurzform");
+        QVERIFY(!texte.empty());
+        QVERIFY(excel);
+        QVERIFY(std::filesystem::exists(ablage / "JAHRESBERICHT.XLS"));
+        QVERIFY(std::filesystem::exists(ablage / "JAHRESBERICHT.xlsx"));
     }
 
     void cleanupTestCase() {

@@ -64,6 +64,11 @@ TEST(Jahresseiten, Gesamtausdruck) {
               (std::vector<Jahresdruckseite>{{1, {1, 13}, "Seite 1 wird gedruckt."},
                                              {2, {2, 14}, "Seite 2 wird gedruckt."}}));
     EXPECT_EQ(Jahresseiten(13, 8, 13).Druckseiten(), 1);
+    // More printed columns than fit on paper are taken as 13.
+    const Jahresseiten breit(30, 8, 15);
+    EXPECT_EQ(breit.Druckseiten(), 3);
+    EXPECT_EQ(breit.Druckplan().back().Bereich, (Seitenbereich{18, 30}));
+    EXPECT_NE(breit.Gesamtausdruck_Frage().find("3 Seiten mit 13(max.=13)"), std::string::npos);
     EXPECT_EQ(Jahresseiten(0, 8, 13).Druckseiten(), 0);
     // The page shown goes to paper with the columns shown.
     EXPECT_EQ(s.Druckseite_aktuell().Bereich, (Seitenbereich{1, 8}));

@@ -13,14 +13,10 @@
 #include "year/jahresbericht_zeichnen.h"
 #include "year/jahrestabelle.h"
 
-#include <algorithm>
 #include <variant>
 
 namespace tavona::bericht {
 namespace {
-
-// More columns than this do not fit beside the row labels of a printed page.
-constexpr int kMaxDruckspalten = 13;
 
 bool Gezeichnet(const QString& datei, const jahr::Jahresblatt& blatt,
                 const jahr::Jahresanlage& anlage, Einstellungsdatei& tavona_ini,
@@ -64,8 +60,7 @@ bool Jahresbericht_pdf(const QString& datei, const jahr::Jahresblatt& blatt,
     Leinwand& l = pdf.leinwand();
     l.setze_Schriftname(format.Schriftname);
     l.setze_Schriftgroesse(format.Druckgroesse);
-    const int spalten = std::clamp(format.Druckspalten, 1, kMaxDruckspalten);
-    if (!jahr::Jahresbericht_drucken(l, blatt, anlage, spalten, nullptr))
+    if (!jahr::Jahresbericht_drucken(l, blatt, anlage, format.Druckspalten, nullptr))
         return false;
     return pdf.abschliessen();
 }

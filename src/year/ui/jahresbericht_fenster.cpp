@@ -139,10 +139,10 @@ void TFo_PRT4::anzeigen() {
     const auto& ini = lauf_.Umgebung().tavona_ini;
     const int punkte = int(std::lround(format_.Schriftgroesse / skalierung_));
     ansicht_->setze_Schrift(ini.lese_text("Programm", "Schriftart", "Arial"), punkte);
+    // The screen font is larger than the printer's: the sheet grows with the page.
     const bericht::Papier papier = bericht::Papier_quer();
-    ansicht_->setze_Papier(papier.breite_mm, papier.hoehe_mm);
+    ansicht_->Papier_an_Inhalt(papier.breite_mm, papier.hoehe_mm);
     ansicht_->einpassen(panel_->height());
-    ansicht_->update();
 }
 
 void TFo_PRT4::zeichnen(bericht::Leinwand& leinwand) {

@@ -13,12 +13,16 @@
 #include "year/jahresbericht_kurz.h"
 #include "year/jahrestabelle.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace tavona::jahr {
 namespace {
@@ -75,15 +79,35 @@ bool TFo_JahrExport::Bericht_erstellen() {
     return vollstaendig;
 }
 
+// A row with a text in column 0 alone (title, plant lines, footnotes) runs
+// across the grid; the columns are as wide as the cells of the table rows.
 void TFo_JahrExport::Tabelle_zeigen() {
     const austausch::Tabelle& t = *daten_;
     tabelle_->clear();
+    tabelle_->clearSpans();
     tabelle_->setRowCount(t.Zeilen());
     tabelle_->setColumnCount(t.Spalten());
-    for (int z = 0; z < t.Zeilen(); ++z)
+    const QFontMetrics mass(tabelle_->font());
+    std::vector<int> breiten(std::size_t(t.Spalten()), 0);
+    for (int z = 0; z < t.Zeilen(); ++z) {
+        bool allein = true;
+        for (int sp = 0; sp < t.Spalten(); ++sp) {
+            const QString text = QString::fromStdString(t.zelle(z, sp));
+            tabelle_->setItem(z, sp, new QTableWidgetItem(text));
+            allein = allein && (sp == 0 || text.trimmed().isEmpty());
+        }
+        if (allein && t.Spalten() > 1) {
+            tabelle_->setSpan(z, 0, 1, t.Spalten());
+            continue;
+        }
         for (int sp = 0; sp < t.Spalten(); ++sp)
-            tabelle_->setItem(z, sp, new QTableWidgetItem(QString::fromStdString(t.zelle(z, sp))));
-    tabelle_->resizeColumnToContents(0);
+            breiten[std::size_t(sp)] =
+                std::max(breiten[std::size_t(sp)],
+                         mass.horizontalAdvance(QString::fromStdString(t.zelle(z, sp))));
+    }
+    // A long text under a value column (the inhabitants line) may run over.
+    for (int sp = 0; sp < t.Spalten(); ++sp)
+        tabelle_->setColumnWidth(sp, std::min(breiten[std::size_t(sp)], sp == 0 ? 400 : 110) + 12);
 }
 
 void TFo_JahrExport::Vorlagenbericht() {
