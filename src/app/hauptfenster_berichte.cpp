@@ -11,6 +11,7 @@
 #include "report/protokolltag.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/tagesprotokoll_fenster.h"
+#include "year/ui/jahresbericht_starten.h"
 
 #include <QPushButton>
 
@@ -40,9 +41,18 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
             monatsbericht(monat::Monatsbericht_tabellarisch, true));
     eintrag(wahl, "Monatsbericht in Kurzform", monatsbericht(monat::Monatsbericht_kurz, true));
     eintrag(wahl, "Neues Tagesprotokoll", [this] { Neues_Tagesprotokoll(); });
-    eintrag(wahl, "Jahresbericht mit Monatswerten");
-    eintrag(wahl, "Jahresbericht tabellarisch");
-    eintrag(wahl, "Jahresbericht in Kurzform");
+    const auto jahresbericht = [this](jahr::Jahresform form) {
+        return [this, form] {
+            jahr::Jahresbericht_starten(Einstellungsbearbeitung_bauen(), jahreseinstellungen_,
+                                        form);
+        };
+    };
+    const auto jahr_lang = jahresbericht(jahr::Jahresform::Monatswerte);
+    const auto jahr_tabellarisch = jahresbericht(jahr::Jahresform::Tabellarisch);
+    const auto jahr_kurz = jahresbericht(jahr::Jahresform::Kurz);
+    eintrag(wahl, "Jahresbericht mit Monatswerten", jahr_lang);
+    eintrag(wahl, "Jahresbericht tabellarisch", jahr_tabellarisch);
+    eintrag(wahl, "Jahresbericht in Kurzform", jahr_kurz);
     eintrag(wahl, "Leistungsvergleich");
     eintrag(wahl, "Statistik");
     eintrag(wahl, "Eigenkontrollverordnung");
@@ -54,9 +64,10 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     eintrag(kurz, "Monatsbericht lang", lang);
     eintrag(kurz, "Monatsbericht kurz", kurz_bericht);
     eintrag(kurz, "Monatsbericht tabellarisch", tabellarisch);
-    for (const char* titel : {"Leistungsvergleich", "Jahresbericht lang", "Jahresbericht kurz",
-                              "Jahresbericht tabellarisch"})
-        eintrag(kurz, titel);
+    eintrag(kurz, "Leistungsvergleich");
+    eintrag(kurz, "Jahresbericht lang", jahr_lang);
+    eintrag(kurz, "Jahresbericht kurz", jahr_kurz);
+    eintrag(kurz, "Jahresbericht tabellarisch", jahr_tabellarisch);
 
     connect(knopf, &QPushButton::clicked, this,
             [knopf, wahl] { wahl->exec(knopf->mapToGlobal(QPoint(knopf->width(), 0))); });

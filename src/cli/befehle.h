@@ -27,6 +27,8 @@ int Tagesprotokoll(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Monat_auswerten(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "monatsbericht": the monthly report of one month as PDF file.
 int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "jahresbericht": the annual report of one year as JSON, PDF or workbook.
+int Jahresbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -37,10 +39,16 @@ inline constexpr Befehlseintrag kBefehle[] = {
      true},
     {"monat-auswerten", Monat_auswerten,
      "monat-auswerten --anlage N --monat M --jahr J [--json]\n"
-     "         [--speichern --benutzer NAME [--passwort -|PW]]"},
+     "         [--speichern --benutzer NAME [--passwort -|PW]]\n"
+     "  monat-auswerten --anlage N --jahr J --alle --speichern --benutzer NAME [--passwort -|PW]"},
     {"monatsbericht", Monatsbericht,
      "monatsbericht --anlage N --monat M --jahr J --pdf DATEI\n"
      "         [--form einzelwerte|tabellarisch|kurz]\n"
+     "         [--speichern --benutzer NAME [--passwort -|PW]]",
+     true},
+    {"jahresbericht", Jahresbericht,
+     "jahresbericht --anlage N --jahr J [--gleitendes-minimum]\n"
+     "         (--json | --pdf DATEI [--form monatswerte|tabellarisch|kurz] | --xlsx DATEI)\n"
      "         [--speichern --benutzer NAME [--passwort -|PW]]",
      true},
 };
