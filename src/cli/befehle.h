@@ -27,6 +27,8 @@ int Tagesprotokoll(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Monat_auswerten(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "monatsbericht": the monthly report of one month as PDF file.
 int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "bemerkungen": the remarks of a month or the overview of a year as text or PDF file.
+int Bemerkungen(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -43,6 +45,8 @@ inline constexpr Befehlseintrag kBefehle[] = {
      "         [--form einzelwerte|tabellarisch|kurz]\n"
      "         [--speichern --benutzer NAME [--passwort -|PW]]",
      true},
+    {"bemerkungen", Bemerkungen,
+     "bemerkungen --anlage N --jahr J [--monat M] (--text | --pdf DATEI)", true},
 };
 
 } // namespace tavona::cli

@@ -4,25 +4,16 @@
 #include "core/kalender.h"
 #include "core/server.h"
 #include "core/sitzung.h"
+#include "month/monatszeitraum.h"
 #include "remarks/bemerkungsdatei.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace tavona::bemerkung {
 namespace {
 
 constexpr std::string_view kMonatsvorsatz = "Bemerkungen für ";
-
-// The day sent with "RB": the first of the month, or the diary's first day
-// when the diary begins later in that month (a day before it is not sent).
-double Abrufdatum(const Server& server, int monat, int jahr) {
-    const double erster = Datum_kodieren(jahr, monat, 1);
-    const double beginn = std::floor(server.daten().DataInfo.MinDatum);
-    const double letzter = Datum_kodieren(jahr, monat, Tage_im_Monat(monat, jahr));
-    return beginn > erster && beginn <= letzter ? beginn : erster;
-}
 
 bool hat_Text(const Absatz& a) {
     return std::any_of(a.Laeufe.begin(), a.Laeufe.end(), [](const Lauf& l) {
@@ -59,7 +50,10 @@ Jahresuebersicht Jahresuebersicht_bauen(Bemerkungsumgebung& u, int jahr) {
     j.dokument.Absaetze.push_back(Ueberschrift("Bemerkungen des Jahres " + std::to_string(jahr)));
     for (int monat = 1; monat <= 12; ++monat) {
         const std::string name = Bemerkungsdatei_Name(monat, jahr, u.sitzung.Anlagenkennung);
-        switch (Bemerkungen_holen(u, name, Abrufdatum(u.server, monat, jahr))) {
+        // A diary that begins in the middle of a month is asked from its first day
+        // (a day before it would not be sent).
+        switch (Bemerkungen_holen(u, name,
+                                  monat::Monatsbeginn(u.server.daten().DataInfo, monat, jahr))) {
         case Abruf::Netzfehler:
             u.dialoge.meldung(kNetzfehler_Lesen);
             j.Netzfehler.push_back(monat);
