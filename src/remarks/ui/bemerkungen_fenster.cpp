@@ -92,6 +92,7 @@ void TFo_Bemerkungen::bauen() {
     editor_->setAcceptRichText(true);
     editor_->document()->setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 12));
     lineal_ = new TLineal(this);
+    editor_->viewport()->installEventFilter(this);
     status_ = new QLabel(this);
     schrift_ = new QFontComboBox(this);
     groesse_ = new QComboBox(this);
@@ -137,9 +138,13 @@ void TFo_Bemerkungen::bauen() {
 void TFo_Bemerkungen::Menue_bauen() {
     auto* menue = new QMenuBar(this);
     layout()->setMenuBar(menue);
+    // Two rows: the file and clipboard commands, then the formats.
     auto* leiste = new QToolBar(this);
-    leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    static_cast<QVBoxLayout*>(layout())->addWidget(leiste);
+    auto* formatleiste = new QToolBar(this);
+    for (QToolBar* l : {leiste, formatleiste}) {
+        l->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        static_cast<QVBoxLayout*>(layout())->addWidget(l);
+    }
 
     QMenu* datei = menue->addMenu(QStringLiteral("&Datei"));
     QAction* neu = Befehl(QStringLiteral("Neu"), QKeySequence::New, [this] { Neu(); });
@@ -193,6 +198,15 @@ void TFo_Bemerkungen::Menue_bauen() {
     fett->setIconText(QStringLiteral("F"));
     kursiv->setIconText(QStringLiteral("K"));
     unter->setIconText(QStringLiteral("U"));
+    QFont f = font();
+    f.setBold(true);
+    fett->setFont(f);
+    f.setBold(false);
+    f.setItalic(true);
+    kursiv->setFont(f);
+    f.setItalic(false);
+    f.setUnderline(true);
+    unter->setFont(f);
     auto* ausrichtung = new QActionGroup(this);
     const std::pair<const char*, Qt::Alignment> kAusrichtungen[] = {
         {"Linksbündig", Qt::AlignLeft | Qt::AlignAbsolute},
@@ -221,13 +235,13 @@ void TFo_Bemerkungen::Menue_bauen() {
     leiste->addActions({neu, oeffnen, speichern, drucken});
     leiste->addSeparator();
     leiste->addActions({aus, kopieren, ein, rueck});
-    leiste->addSeparator();
-    leiste->addWidget(schrift_);
-    leiste->addWidget(groesse_);
-    leiste->addActions({fett, kursiv, unter});
-    leiste->addSeparator();
-    leiste->addActions(ausrichten);
-    leiste->addActions({einzug_minus, einzug_plus, farbe});
+    formatleiste->addWidget(schrift_);
+    formatleiste->addWidget(groesse_);
+    formatleiste->addActions({fett, kursiv, unter});
+    formatleiste->addSeparator();
+    formatleiste->addActions(ausrichten);
+    formatleiste->addSeparator();
+    formatleiste->addActions({einzug_minus, einzug_plus, farbe});
 
     bearbeiten_ = {neu,    oeffnen, rueck,       aus,          ein,  fett,
                    kursiv, unter,   einzug_plus, einzug_minus, farbe};
@@ -428,9 +442,11 @@ void TFo_Bemerkungen::Einzuege_uebernehmen(qreal links, qreal erste_Zeile, qreal
     c.mergeBlockFormat(f);
 }
 
-void TFo_Bemerkungen::resizeEvent(QResizeEvent* ereignis) {
-    QDialog::resizeEvent(ereignis);
-    Lineal_anpassen();
+// The ruler spans the text area, whose width follows the window.
+bool TFo_Bemerkungen::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == editor_->viewport() && ereignis->type() == QEvent::Resize)
+        Lineal_anpassen();
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void TFo_Bemerkungen::reject() {

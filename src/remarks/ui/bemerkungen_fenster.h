@@ -70,7 +70,7 @@ public:
     QAction* Aktion(const QString& text) const;
 
 protected:
-    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void bauen();
