@@ -51,11 +51,13 @@ bool Monat_speichern(Bemerkungsumgebung& u, const Monatsbemerkung& m, const Rtf_
         return false;
     }
     u.server.daten().Transferdatei = m.name;
-    if (!u.server.ServerBefehl("WB", u.sitzung.Anlagenkennung, u.sitzung.aktuelles_Datum)) {
-        u.dialoge.meldung(kNetzfehler_Speichern);
-        return false;
-    }
-    return true;
+    // An answer left by an earlier command must not pass for this one's.
+    u.server.daten().letzte_Antwort.clear();
+    if (u.server.ServerBefehl("WB", u.sitzung.Anlagenkennung, u.sitzung.aktuelles_Datum))
+        return true;
+    const bool beantwortet = !u.server.daten().letzte_Antwort.empty();
+    u.dialoge.meldung(beantwortet ? kAbgelehnt_Speichern : kNetzfehler_Speichern);
+    return false;
 }
 
 Schliessen Schliessen_abfragen(Dialoge& dialoge, Bemerktyp typ, bool geaendert, bool erlaubt) {

@@ -22,6 +22,9 @@ inline constexpr const char* kNetzfehler_Lesen =
 inline constexpr const char* kNetzfehler_Speichern =
     "Netzwerkfehler ! Bemerkungen konnten nicht gespeichert werden.\r\nIhr Text bleibt im "
     "Editor erhalten; bitte speichern Sie später noch einmal.";
+inline constexpr const char* kAbgelehnt_Speichern =
+    "Der Server hat die Bemerkungen nicht angenommen (Grund siehe Meldungen) !\r\nIhr Text "
+    "bleibt im Editor erhalten.";
 inline constexpr const char* kKeine_Bemerkungen =
     "Keine Bemerkungen gefunden ! Zur Eingabe \r\nwechseln Sie bitte in den \"Ändern\"-Modus.";
 inline constexpr const char* kNur_Lesen_Hinweis =
@@ -58,8 +61,9 @@ struct Monatsbemerkung {
 std::optional<Monatsbemerkung> Bemerkung_oeffnen(Bemerkungsumgebung& u, bool bearbeitung);
 
 // Writes the document to the remark file and sends it with "WB" for the
-// shown day. False when editing is not allowed, the file cannot be written or
-// the server did not take it; the user was told, and the editor keeps the text.
+// shown day. False when editing is not allowed, the file cannot be written,
+// the server cannot be reached or refuses it (a locked month); the user was
+// told which, and the editor keeps the text.
 bool Monat_speichern(Bemerkungsumgebung& u, const Monatsbemerkung& m, const Rtf_Dokument& dokument,
                      bool erlaubt);
 

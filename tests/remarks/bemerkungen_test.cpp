@@ -143,10 +143,19 @@ TEST_F(Bemerkungen, SavingWritesRichTextAndSendsItOnlyWhenEditingIsAllowed) {
     EXPECT_EQ(server.befehle.back(), "WB @_ANL1 B_072024@_ANL1.TVW");
     EXPECT_EQ(server.datumsangaben.back(), sitzung.aktuelles_Datum);
 
-    // The server is gone: the user hears it, and the caller keeps the text.
+    // The server refuses (a locked month), or is gone: the user hears which,
+    // and the caller keeps the text.
     server.gestoert.insert("WB");
     dialoge.texte.clear();
     EXPECT_FALSE(Monat_speichern(u, m, dok, true));
+    EXPECT_EQ(dialoge.texte, std::vector<std::string>{kAbgelehnt_Speichern});
+    struct Stumm : Server {
+        bool ServerBefehl(const std::string&, const std::string&, double) override { return false; }
+    } stumm;
+    Bemerkungsumgebung ohne_Server{sitzung, stumm, dialoge};
+    stumm.daten().letzte_Antwort = "OK"; // from an earlier command
+    dialoge.texte.clear();
+    EXPECT_FALSE(Monat_speichern(ohne_Server, m, dok, true));
     EXPECT_EQ(dialoge.texte, std::vector<std::string>{kNetzfehler_Speichern});
 }
 

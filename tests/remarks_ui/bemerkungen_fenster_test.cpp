@@ -6,6 +6,7 @@
 #include "remarks/bemerkungsdatei.h"
 #include "remarks/qt/textdokument.h"
 #include "remarks/ui/bemerkungen_fenster.h"
+#include "remarks/ui/bemerkungen_zeigen.h"
 #include "remarks/ui/lineal.h"
 
 #include "gemeinsam/fake_server.h"
@@ -157,6 +158,16 @@ private slots:
                  Aus_Textdokument(*f.Editor()->document()));
     }
 
+    void einZweiterEditorWirdNichtGeoeffnet() {
+        Umgebung e;
+        TFo_Bemerkungen f(e.u);
+        QCOMPARE(TFo_Bemerkungen::offen(), &f);
+        Bemerkung_zeigen(e.u, true, {}, nullptr);
+        Uebersicht_zeigen(e.u, nullptr);
+        QCOMPARE(e.dialoge.texte, std::vector<std::string>(2, kSchon_offen));
+        QVERIFY(e.server.befehle.empty());
+    }
+
     void druckenSchreibtDieSeiten() {
         Umgebung e;
         TFo_Bemerkungen f(e.u);
@@ -180,12 +191,12 @@ private slots:
         f.reject();
         QVERIFY(f.isVisible());
 
-        // "Ja" with the server gone: the message, the text and the flag stay.
+        // "Ja" and the server refuses: the message, the text and the flag stay.
         e.server.gestoert.insert("WB");
         e.dialoge.antworten3 = {Antwort::Ja};
         f.reject();
         QVERIFY(f.isVisible());
-        QCOMPARE(e.dialoge.texte.back(), std::string(kNetzfehler_Speichern));
+        QCOMPARE(e.dialoge.texte.back(), std::string(kAbgelehnt_Speichern));
         QVERIFY(f.Editor()->toPlainText().endsWith(QStringLiteral("Zulauf hoch")));
         QVERIFY(f.geaendert());
 
