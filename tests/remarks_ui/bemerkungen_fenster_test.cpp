@@ -10,13 +10,16 @@
 #include "remarks/ui/lineal.h"
 
 #include "gemeinsam/fake_server.h"
+#include "gemeinsam/modal.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
 #include "gemeinsam/testsitzung.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -150,6 +153,15 @@ private slots:
         QCOMPARE(e.dialoge.texte.back(),
                  " " + (e.ordner / "kopie.RTF").string() + " überschreiben ?");
         QCOMPARE(test::datei_lesen(e.ordner / "kopie.RTF"), std::string("alt"));
+
+        // Through the real file dialog: a name typed without extension gets ".RTF".
+        test::wenn_offen<QFileDialog>([&](QFileDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromStdString((e.ordner / "dialog").string()));
+            static_cast<QDialog&>(d).accept();
+        });
+        f.Aktion(QStringLiteral("Speichern als..."))->trigger();
+        QVERIFY(ist_Rtf(test::datei_lesen(e.ordner / "dialog.RTF")));
 
         QVERIFY(f.Speichern());
         QVERIFY(!f.geaendert());

@@ -3,6 +3,7 @@
 #include "core/dialoge.h"
 #include "core/kalender.h"
 #include "core/sitzung.h"
+#include "core/ui/dateidialoge.h"
 #include "remarks/bemerkungsdatei.h"
 #include "remarks/qt/textdokument.h"
 #include "remarks/ui/lineal.h"
@@ -31,6 +32,8 @@ namespace {
 TFo_Bemerkungen* g_offen = nullptr;
 
 constexpr qreal kEinzugsschritt = 48; // half an inch
+// Both spellings, as the file system tells case apart.
+const QString kFilter = QStringLiteral("Rich Text Files (*.RTF *.rtf);;Text Files (*.TXT *.txt)");
 const int kGroessen[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72};
 
 QString q(const std::string& text) {
@@ -149,9 +152,8 @@ void TFo_Bemerkungen::Menue_bauen() {
     QMenu* datei = menue->addMenu(QStringLiteral("&Datei"));
     QAction* neu = Befehl(QStringLiteral("Neu"), QKeySequence::New, [this] { Neu(); });
     QAction* oeffnen = Befehl(QStringLiteral("Öffnen..."), QKeySequence::Open, [this] {
-        const QString pfad = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Öffnen"), q(u_.sitzung.Programmverzeichnis.string()),
-            QStringLiteral("Rich Text Files (*.RTF *.rtf);;Text Files (*.TXT *.txt)"));
+        const QString pfad = tavona::Datei_oeffnen(this, QStringLiteral("Öffnen"),
+                                                   u_.sitzung.Programmverzeichnis / "", kFilter);
         if (!pfad.isEmpty())
             Oeffnen(pfad);
     });
