@@ -121,12 +121,12 @@ private slots:
         // Only the caret's paragraph changed.
         QCOMPARE(ed->document()->firstBlock().blockFormat().leftMargin(), 0.0);
 
-        // Font size through the toolbar box.
+        // Font size through the toolbar box, typed with a decimal comma.
         ed->selectAll();
-        f.Groessenwahl()->setEditText(QStringLiteral("16"));
-        emit f.Groessenwahl()->textActivated(QStringLiteral("16"));
+        f.Groessenwahl()->setEditText(QStringLiteral("10,5"));
+        emit f.Groessenwahl()->textActivated(QStringLiteral("10,5"));
         dok = Aus_Textdokument(*ed->document());
-        QCOMPARE(dok.Absaetze[1].Laeufe[1].Format.Groesse_halbe_pt, 32);
+        QCOMPARE(dok.Absaetze[1].Laeufe[1].Format.Groesse_halbe_pt, 21);
     }
 
     void speichernAlsNachEndungUndMitRueckfrage() {

@@ -128,7 +128,7 @@ void TFo_Bemerkungen::bauen() {
         Zeichen_aendern(f);
     });
     connect(groesse_, &QComboBox::textActivated, this, [this](const QString& text) {
-        const qreal punkte = text.toDouble();
+        const qreal punkte = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
         if (punkte < 1 || punkte > 1638)
             return;
         QTextCharFormat f;
