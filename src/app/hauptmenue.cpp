@@ -18,6 +18,7 @@
 #include "exchange/ui/export_start.h"
 #include "help/ui/hilfeaufruf.h"
 #include "month/ui/einstellungen_bearbeiten.h"
+#include "remarks/ui/bemerkungen_zeigen.h"
 #include "report/protokolltag.h"
 #include "report/ui/drucker_dialog.h"
 #include "report/ui/formate_dialog.h"
@@ -154,7 +155,9 @@ void TForm1::menue_bauen() {
     };
     designer_erlaubt();
     connect(vordrucke, &QMenu::aboutToShow, this, designer_erlaubt);
-    eintrag(aktionen, "Übersicht der Bemerkungen");
+    eintrag(aktionen, "Übersicht der Bemerkungen", [this] {
+        bemerkung::Uebersicht_zeigen({a_.sitzung, *verbindung_, a_.dialoge}, this);
+    });
     QMenu* aqs = untermenue(aktionen, "AQS-Werte eingeben");
     eintrag(aqs, "Ab 2014");
     eintrag(aqs, "bis 2013");

@@ -29,6 +29,8 @@ int Monat_auswerten(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "jahresbericht": the annual report of one year as JSON, PDF or workbook.
 int Jahresbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "bemerkungen": the remarks of a month or the overview of a year as text or PDF file.
+int Bemerkungen(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -51,6 +53,8 @@ inline constexpr Befehlseintrag kBefehle[] = {
      "         (--json | --pdf DATEI [--form monatswerte|tabellarisch|kurz] | --xlsx DATEI)\n"
      "         [--speichern --benutzer NAME [--passwort -|PW]]",
      true},
+    {"bemerkungen", Bemerkungen,
+     "bemerkungen --anlage N --jahr J [--monat M] (--text | --pdf DATEI)", true},
 };
 
 } // namespace tavona::cli

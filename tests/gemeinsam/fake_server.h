@@ -34,7 +34,7 @@ public:
     std::vector<std::string> befehle;
     // The date each command of `befehle` carried.
     std::vector<double> datumsangaben;
-    // Files sent with "WX": Anlagenkennung → name → bytes.
+    // Files sent with "WX" or "WB": Anlagenkennung → name → bytes.
     std::map<std::string, std::map<std::string, std::string>> empfangen;
     // Month result records ("RM"/"WM"): Anlagenkennung → first day of the month → bytes.
     std::map<std::string, std::map<double, std::string>> monatsergebnisse;
@@ -42,14 +42,15 @@ public:
     bool ServerBefehl(const std::string& befehl, const std::string& anlage, double datum) override {
         if (befehl == "RX")
             return Monatsdatei(anlage, datum);
-        const bool benannt = befehl == "CX" || befehl == "WX";
+        // "RB"/"WB" name their remark file like "CX"/"WX" (the date picks the month).
+        const bool benannt = befehl == "CX" || befehl == "WX" || befehl == "RB" || befehl == "WB";
         befehle.push_back(befehl + " " + anlage + (benannt ? " " + daten_.Transferdatei : ""));
         datumsangaben.push_back(datum);
         if (werfen.contains(befehl))
             throw std::runtime_error("FakeServer: " + befehl);
         if (gestoert.contains(befehl))
             return antwort("NO", false);
-        if (befehl == "WX")
+        if (befehl == "WX" || befehl == "WB")
             return annehmen(anlage);
         if (befehl == "WM" || befehl == "RM")
             return Monatsergebnis(befehl, anlage, datum);

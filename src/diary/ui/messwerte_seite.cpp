@@ -7,6 +7,7 @@
 #include "core/tavona_ini.h"
 #include "diary/schnelleingabe.h"
 #include "diary/ui/schnelleingabe_fenster.h"
+#include "remarks/ui/bemerkungen_zeigen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,8 +112,6 @@ void Messwerte_Seite::bauen() {
     messwert_->installEventFilter(this);
     messwert_->setContextMenuPolicy(Qt::CustomContextMenu);
     bemerkung_ = new QPushButton(QStringLiteral("Bemerkung"), this);
-    // The remarks editor is not part of this version; the button says so by being off.
-    bemerkung_->setEnabled(false);
     eingabe->addWidget(messwert_);
     eingabe->addStretch();
     eingabe->addWidget(bemerkung_);
@@ -122,6 +121,12 @@ void Messwerte_Seite::bauen() {
     alias_->setVisible(false);
     spalte->addWidget(alias_);
 
+    // The remarks of the shown day's month; typing them keeps the edit mode alive.
+    connect(bemerkung_, &QPushButton::clicked, this, [this] {
+        bemerkung::Bemerkung_zeigen(
+            {u_.sitzung, u_.server, u_.dialoge}, eingabe_.Bearbeitung(),
+            [this] { eingabe_.Aktivitaet(); }, this);
+    });
     connect(messnam_, &QListWidget::currentRowChanged, this, &Messwerte_Seite::Zeile_geklickt);
     connect(messnam_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* i) { Zeile_doppelt(messnam_->row(i)); });
