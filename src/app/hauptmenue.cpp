@@ -16,7 +16,7 @@
 #include "diary/ui/gangwerte_fenster.h"
 #include "diary/ui/messwerte_seite.h"
 #include "exchange/ui/export_start.h"
-#include "help/ui/hilfeaufruf.h"
+#include "remarks/ui/hilfeaufruf.h"
 #include "month/ui/einstellungen_bearbeiten.h"
 #include "remarks/ui/bemerkungen_zeigen.h"
 #include "report/protokolltag.h"

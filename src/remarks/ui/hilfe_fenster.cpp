@@ -1,8 +1,8 @@
-#include "help/ui/hilfe_fenster.h"
+#include "remarks/ui/hilfe_fenster.h"
 
 #include "core/dialoge.h"
-#include "help/hilfedokument.h"
-#include "help/ui/rtf_hilfe.h"
+#include "remarks/hilfedokument.h"
+#include "remarks/ui/rtf_hilfe.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 // The help that ships with the program: every window's topic is listed, and
 // every link between the documents leads to a listed topic.
 
-#include "help/fensterhilfe.h"
+#include "remarks/fensterhilfe.h"
 
-#include "help/hilfedokument.h"
-#include "help/hilfethemen.h"
+#include "remarks/hilfedokument.h"
+#include "remarks/hilfethemen.h"
 
 #include <gtest/gtest.h>
 #include <regex>

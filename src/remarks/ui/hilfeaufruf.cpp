@@ -1,7 +1,7 @@
-#include "help/ui/hilfeaufruf.h"
+#include "remarks/ui/hilfeaufruf.h"
 
-#include "help/fensterhilfe.h"
-#include "help/ui/hilfe_fenster.h"
+#include "remarks/fensterhilfe.h"
+#include "remarks/ui/hilfe_fenster.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

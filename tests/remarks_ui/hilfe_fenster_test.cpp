@@ -6,7 +6,7 @@
 #include "gemeinsam/serverprozess.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
-#include "help/ui/hilfe_fenster.h"
+#include "remarks/ui/hilfe_fenster.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "help/hilfedokument.h"
+#include "remarks/hilfedokument.h"
 
 #include "core/grossbuchstaben.h"
 #include "core/win1252.h"

@@ -1,4 +1,4 @@
-#include "help/hilfethemen.h"
+#include "remarks/hilfethemen.h"
 
 #include "gemeinsam/temp_verzeichnis.h"
 

@@ -4,7 +4,7 @@
 // view `RichEdit1` on the right. A link in a document to another topic's
 // document selects that topic.
 
-#include "help/hilfethemen.h"
+#include "remarks/hilfethemen.h"
 
 #include <QDialog>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "help/fensterhilfe.h"
+#include "remarks/fensterhilfe.h"
 
 #include <array>
 #include <utility>

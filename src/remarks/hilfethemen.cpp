@@ -1,4 +1,4 @@
-#include "help/hilfethemen.h"
+#include "remarks/hilfethemen.h"
 
 #include "core/dateien.h"
 #include "core/ini_datei.h"

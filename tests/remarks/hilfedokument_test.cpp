@@ -1,4 +1,4 @@
-#include "help/hilfedokument.h"
+#include "remarks/hilfedokument.h"
 
 #include "gemeinsam/temp_verzeichnis.h"
 
