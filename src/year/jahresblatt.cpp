@@ -254,9 +254,9 @@ std::string Jahres_Anlagenzeile(const Jahresanlage& a) {
 }
 
 Jahresanzeige Jahreswerte_anzeigen(const Jahresbericht& b, bool gesamtzulauf_hochrechnen) {
-    Jahresbericht kopie = b;
-    kopie.Gesamtzulauf_hochrechnen = gesamtzulauf_hochrechnen;
-    Jahresanzeige a{Anzeigewerte(kopie), std::nullopt};
+    Jahresanzeige a{Anzeigewerte(b), std::nullopt};
+    a.Werte[182].Summe =
+        gesamtzulauf_hochrechnen ? b.Gesamtzulauf_Monatsergebnisse : b.Jahreswerte[182].Summe;
     if (!ist_Fehlwert(a.Werte[186].Mittel))
         a.Tw_Zulauf_je_Tag = a.Werte[186].Mittel;
     return a;

@@ -53,8 +53,8 @@ Jahresschmutzwasser_berechnen(Jahresumgebung& u, int jahr, bool gleitendes_minim
                               const std::filesystem::path& jahresdatei);
 
 // The extraneous-water pass over the month result files "LEIST_" + m + "_" +
-// year + ".zzz" of months 1..12: the month rows, month percentages and the
-// annual percentage, and the annual total inflow is not touched.
+// year + ".zzz" of months 1..12: the month rows, the month percentages (0 for
+// a month without a readable result) and the annual percentage.
 void Fremdwasser_berechnen(Jahresumgebung& u, Jahresbericht& b);
 
 } // namespace tavona::jahr

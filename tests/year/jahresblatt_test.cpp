@@ -143,6 +143,10 @@ TEST_F(Jahresblatt_Test, JahresVorjahresUndDifferenzzeile) {
     EXPECT_EQ(spalte(b, 8).Jahreswert, "    480000");
     f.bericht.Gesamtzulauf_hochrechnen = false;
     EXPECT_EQ(spalte(f.blatt(), 8).Jahreswert, "    470000");
+    // The figures tavona-cli reports take the switch they are given.
+    EXPECT_EQ(Jahreswerte_anzeigen(f.bericht, true).Werte[182].Summe, 480000);
+    EXPECT_EQ(Jahreswerte_anzeigen(f.bericht, false).Werte[182].Summe, 470000);
+    EXPECT_EQ(Jahreswerte_anzeigen(f.bericht, false).Tw_Zulauf_je_Tag, 1200);
 }
 
 TEST_F(Jahresblatt_Test, OhneVorjahrSindAlleVorjahreswerteNull) {

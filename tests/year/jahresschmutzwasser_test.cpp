@@ -193,3 +193,30 @@ TEST_F(Fremdwasser_Test, AlleMonatsergebnisseFehlen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GleitendesMinimum, BrauchtGeschaetzteSchmutzwassermenge) {
+    const struct {
+        const char* qs;
+        bool moeglich;
+    } faelle[] = {{"0", false}, {"", false}, {"-5", false}, {"viel", false}, {"1250000", true}};
+    for (const auto& f : faelle) {
+        test::TempVerzeichnis tmp;
+        test::SkriptDialoge dialoge;
+        Einstellungsdatei limits{tmp / "LIMITS.INI"};
+        limits.schreibe(limits_ini::Schmutzwassermenge, f.qs);
+        EXPECT_EQ(Gleitendes_Minimum_moeglich(limits, dialoge), f.moeglich) << f.qs;
+        EXPECT_EQ(dialoge.texte.size(), f.moeglich ? 0u : 1u) << f.qs;
+    }
+    test::SkriptDialoge dialoge;
+    test::TempVerzeichnis tmp;
+    Einstellungsdatei limits{tmp / "LIMITS.INI"};
+    Gleitendes_Minimum_moeglich(limits, dialoge);
+    EXPECT_EQ(dialoge.texte.at(0),
+              "Geschätzte Jahresschmutzwassermenge Qs muss noch eingestellt "
+              "werden !\r\nMethode nach gleit. Minimum kann nicht durchgeführt "
+              "werden.");
+}
+
+} // namespace
