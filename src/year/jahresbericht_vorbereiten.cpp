@@ -2,7 +2,6 @@
 
 #include "core/dialoge.h"
 #include "core/kalender.h"
-#include "core/limits_ini.h"
 #include "core/protokoll.h"
 #include "core/server.h"
 #include "core/sitzung.h"
@@ -10,9 +9,9 @@
 #include "month/monatsbericht_vorbereiten.h"
 #include "month/monatsdatei.h"
 #include "year/jahresbericht.h"
+#include "year/jahresschmutzwasser.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 namespace tavona::jahr {
@@ -37,18 +36,8 @@ double Tag_des_Jahres(const net::MyDataInfo& fenster, int jahr) {
 
 bool Methode_pruefen(Jahreseinstellungen& einstellungen, Einstellungsdatei& limits,
                      Dialoge& dialoge) {
-    if (!einstellungen.Gleitendes_Minimum)
+    if (!einstellungen.Gleitendes_Minimum || Gleitendes_Minimum_moeglich(limits, dialoge))
         return true;
-    long long qs = 0;
-    try {
-        qs = std::stoll(limits.lies(limits_ini::Schmutzwassermenge));
-    } catch (const std::exception&) {
-        qs = 0;
-    }
-    if (qs > 0)
-        return true;
-    dialoge.meldung("Geschätzte Jahresschmutzwassermenge Qs muss noch eingestellt werden !\r\n"
-                    "Methode nach gleit. Minimum kann nicht durchgeführt werden.");
     einstellungen.Gleitendes_Minimum = false;
     return false;
 }

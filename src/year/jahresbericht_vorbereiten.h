@@ -9,9 +9,10 @@
 //   monat::Monatsumgebung mu{...};
 //   const auto daten = jahr::Jahresbericht_vorbereiten(mu, jahr);
 //   if (!daten) return;                      // told to the user already
-//   ... evaluate with daten->Vorjahr ...
-//   if (jahr::Jahresstatistik_ueberschreiben(*daten, einstellungen, darf_speichern))
-//       jahr::Jahresstatistik_speichern(mu, jahr, statistik_bytes);
+//   ... evaluate with daten->Vorjahr; `statistik` = Jahresstatistik_zum_Speichern(bericht) ...
+//   if (statistik && jahr::Jahresstatistik_ueberschreiben(*daten, einstellungen, true,
+//                                                         darf_speichern))
+//       jahr::Jahresstatistik_speichern(mu, jahr, *statistik);
 
 #include "month/parameterstatistik.h"
 

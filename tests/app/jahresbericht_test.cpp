@@ -220,9 +220,12 @@ private slots:
         QCOMPARE(frage.substr(0, anfang.size()), anfang);
         QVERIFY(frage.ends_with("(max.=13) Werten/Seite ?"));
 
+        // The short form replaces the stored year (update option), after
+        // the log-on of a user with the right.
+        test::Knopf(fenster(), "  Abmelden / Beenden")->click();
         std::vector<std::string> texte;
         bool excel = false;
-        Jahr_waehlen(false);
+        Jahr_waehlen(true);
         test::wenn_offen<bericht::TFo_Vorschau>([&](bericht::TFo_Vorschau& v) {
             for (const auto& seite : v.Job().Seiten())
                 for (const auto& t : seite.Texte)
@@ -231,6 +234,7 @@ private slots:
         });
         test::wenn_offen<jahr::TFo_JahrExport>([&](jahr::TFo_JahrExport& f) {
             excel = f.Excel_speichern(ablage / "JAHRESBERICHT.XLS");
+            test::anmelden_als("BETRIEBSLEITER", "LEITUNG");
             f.reject();
         });
         waehlen("Berichtsauswahl", "Jahresbericht in Kurzform");
@@ -238,6 +242,8 @@ private slots:
         QVERIFY(excel);
         QVERIFY(std::filesystem::exists(ablage / "JAHRESBERICHT.XLS"));
         QVERIFY(std::filesystem::exists(ablage / "JAHRESBERICHT.xlsx"));
+        QVERIFY(geloggt(platz->anwendung->protokoll, "Jahresbericht wird gespeichert."));
+        QVERIFY(Gespeichert().Statistik);
     }
 
     void cleanupTestCase() {

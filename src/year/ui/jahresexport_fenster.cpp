@@ -68,6 +68,9 @@ void TFo_JahrExport::showEvent(QShowEvent* ereignis) {
 // built from it; what closing may store is kept by the run.
 bool TFo_JahrExport::Bericht_erstellen() {
     const bool vollstaendig = lauf_.auswerten();
+    daten_.reset();
+    tabelle_->clear();
+    tabelle_->setRowCount(0);
     if (vollstaendig) {
         daten_ = Jahrestabelle(*lauf_.Blatt());
         Tabelle_zeigen();
@@ -100,6 +103,8 @@ void TFo_JahrExport::Tabelle_zeigen() {
             tabelle_->setSpan(z, 0, 1, t.Spalten());
             continue;
         }
+        for (int sp = 1; sp < t.Spalten(); ++sp)
+            tabelle_->item(z, sp)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (int sp = 0; sp < t.Spalten(); ++sp)
             breiten[std::size_t(sp)] =
                 std::max(breiten[std::size_t(sp)],

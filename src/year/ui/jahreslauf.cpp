@@ -60,6 +60,8 @@ bool Jahreslauf::speichern(const std::function<void(const std::string&)>& status
 
 void Jahreslauf::schliessen(const std::function<void(const std::string&)>& status) {
     speichern(status);
+    // Closed once: a second close neither asks nor stores again.
+    statistik_.reset();
     Jahresdatei_abgeben();
     freigeben();
 }
