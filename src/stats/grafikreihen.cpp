@@ -80,7 +80,7 @@ Einordnung Saetze_einordnen(std::string_view bytes, Grafikdaten& d, double letzt
             continue;
         const auto t = std::size_t(tag - d.Start);
         if (d.gelesen[t]) {
-            melden(Transferzeile(routine, int(t), tag, naechster));
+            melden(Transferzeile(routine, int(naechster - d.Start), tag, naechster));
             continue;
         }
         d.gelesen[t] = true;
