@@ -60,7 +60,7 @@ struct Statistikblatt {
     // Screen only: "Grafikhintergrund weiß".
     bool weiss = false;
     // Printed sheets: the plant line, the page and the page count.
-    std::string Anlagenzeile;
+    std::string Anlagenzeile = {};
     int Seite = 1;
     int Seiten = 1;
     char Dezimaltrenner = ',';
