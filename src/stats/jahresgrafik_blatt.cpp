@@ -7,7 +7,6 @@
 #include "report/leinwand.h"
 #include "report/schriftstil.h"
 #include "stats/grafikreihen.h"
-#include "stats/reihenzahlen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +92,7 @@ void Texte(Leinwand& l, const Jahreslage& lage, const Jahresgrafik_Blatt& blatt,
     l.Text(x0 + 700, y0, katalog::Zeichen_kuerzen(k.Name, 30) + " in " + k.Einheit,
            Schriftplatz(44, s), Anker::unten_rechts, 0);
     const Schrift f = Schriftplatz(34, s);
-    const auto zeile = [&](int y, const Bandzahlen& z, const std::string& anzahl) {
+    const auto zeile = [&](int y, const Statistics& z, const std::string& anzahl) {
         const auto wert = [&](double w) { return z.Anz > 0 ? zahl1(w, blatt.Trenner) : "----"; };
         l.Text(x0 + 850, y, "Max.: " + wert(z.Max), f, Anker::unten_links, 0);
         l.Text(x0 + 1200, y, "Min.: " + wert(z.Min), f, Anker::unten_links, 0);
@@ -131,12 +130,12 @@ void Kurve(Leinwand& l, const Jahreslage& lage, const Jahresgrafik_Blatt& blatt,
 } // namespace
 
 void Kurvenzahlen_berechnen(Jahreskurve& kurve, const std::vector<int>& wetter) {
-    kurve.Alle = Reihenzahlen(kurve.Werte);
+    kurve.Alle = Statistik(kurve.Werte);
     std::vector<double> trocken(kurve.Werte.size(), kFehlwert);
     for (std::size_t t = 0; t < trocken.size() && t < wetter.size(); ++t)
         if (ist_Trockentag(wetter[t]))
             trocken[t] = kurve.Werte[t];
-    kurve.TW = Reihenzahlen(trocken);
+    kurve.TW = Statistik(trocken);
 }
 
 Jahreslage Jahresgrafik_Lage(double breite_mm, bool papier, int monat, int tage) {

@@ -21,8 +21,8 @@ struct Jahreskurve {
     std::string Name;
     std::string Einheit;
     std::vector<double> Werte; // one per day, -999.0 = missing
-    Bandzahlen Alle;           // over every valid value
-    Bandzahlen TW;             // over the dry-weather days (key 1..2)
+    Statistics Alle;           // over every valid value
+    Statistics TW;             // over the dry-weather days (key 1..2)
 };
 
 // The figures of a curve from its values and the weather of each day.

@@ -6,6 +6,7 @@
 
 #include "catalogue/grafikeinstellung.h"
 #include "stats/grafikregeln.h"
+#include "stats/summenhaeufigkeit.h"
 
 #include <optional>
 #include <string>
@@ -17,21 +18,14 @@ class Leinwand;
 
 namespace tavona::statistik {
 
-// The figures a band shows beside its caption.
-struct Bandzahlen {
-    int Anz = 0;
-    double Min = 0.0;
-    double Max = 0.0;
-    double Mit = 0.0;
-};
-
 struct Multigrafik_Band {
     std::string Name;
     std::string Einheit;
     // One value per position (-999.0 = missing); the cumulative view holds
     // the cumulative percentages of the intervals.
     std::vector<double> Werte;
-    Bandzahlen Zahlen;
+    // Shown beside the caption; the cumulative view shows those of the series.
+    Statistics Zahlen;
     katalog::Grafikeinstellung Einstellung;
 };
 

@@ -7,7 +7,6 @@
 #include "core/tagessatz.h"
 #include "report/aufzeichnung.h"
 #include "stats/grafikreihen.h"
-#include "stats/reihenzahlen.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,7 @@ Multigrafik_Blatt Blatt(const std::vector<double>& werte, const std::vector<int>
     band.Name = "CSB";
     band.Einheit = "mg/l";
     band.Werte = werte;
-    band.Zahlen = Reihenzahlen(werte);
+    band.Zahlen = Statistik(werte);
     band.Einstellung.Anzeige = 0;
     blatt.Baender.push_back(band);
     return blatt;
