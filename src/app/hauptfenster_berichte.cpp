@@ -69,7 +69,7 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
 void TForm1::Tagesprotokoll_zeigen() {
     bericht::Protokolltag tag{messwerte_->eingabe().Aktsatz(), a_.sitzung.aktuelles_Datum,
                               bericht::Anlagenzeile_lesen(a_.server_ini, a_.limits_ini),
-                              a_.sitzung.Dezimaltrenner, false};
+                              a_.sitzung.Dezimaltrenner, a_.sitzung.Grafikhintergrund_weiss};
     bericht::TFo_TaPrt fenster({a_.tavona_ini, a_.dialoge, a_.protokoll, katalog_.katalog},
                                std::move(tag), this);
     fenster.exec();
