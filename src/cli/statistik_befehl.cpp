@@ -9,6 +9,7 @@
 #include "core/tavona_ini.h"
 #include "core/zahlen.h"
 #include "stats/statistikseite.h"
+#include "stats/summen_einstellungen.h"
 
 #include <iomanip>
 #include <iostream>
@@ -83,8 +84,7 @@ std::string Als_Text(const Zeitraumlauf& l, const std::vector<statistik::Statist
 
 int Statistik(Arbeitsplatz& platz, const std::vector<std::string>& args) {
     const Optionen o(args, kZeitraumoptionen, {"--json"});
-    const int grenze =
-        int(tavona_ini::SummenGrenze_pruefen(platz.tavona_ini.lies(tavona_ini::SummenGrenze)).wert);
+    const int grenze = statistik::Summengrenze(platz.tavona_ini);
     const Zeitraumlauf l = Zeitraum_auswerten(platz, o, grenze);
     const auto zeilen = statistik::Statistikzeilen(l.Statistik, platz.anlage.katalog, l.Liste);
     std::cout << (o.schalter("--json") ? Als_Json(l, zeilen).schreiben() + "\n"
