@@ -88,7 +88,12 @@ void TFo_Stat::einstellen() {
     const bericht::Papier papier = bericht::Papier_quer();
     ansicht_->setze_Papier(papier.breite_mm, bericht::Statistik_Papierhoehe(Druckerhoehe(papier)));
     ansicht_->setze_Schrift(u_.tavona_ini.lies(tavona_ini::Schriftart), format_.Schriftgroesse);
+    // An empty list is told once here, not on every repaint.
+    if (zeilen_.empty())
+        melden(kNichtsGewaehlt);
     ansicht_->setze_Zeichnen([this](bericht::Leinwand& l) {
+        if (zeilen_.empty())
+            return;
         Statistik_anzeigen(l,
                            {.Zeilen = zeilen_,
                             .Statistik = statistik_,
