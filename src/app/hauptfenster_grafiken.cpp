@@ -6,11 +6,14 @@
 #include "app/hauptfenster.h"
 #include "app/menueeintrag.h"
 
+#include "catalogue/katalogumgebung.h"
 #include "catalogue/ui/auswahl_seite.h"
+#include "core/server_ini.h"
 #include "diary/ui/messwerte_seite.h"
 #include "month/monatsdatei.h"
 #include "stats/ui/jahresgrafik_fenster.h"
 #include "stats/ui/multigrafik_fenster.h"
+#include "stats/ui/statistik_start.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +27,10 @@ void TForm1::Grafikknopf_bauen(QPushButton* knopf) {
     wahl->addSection(QStringLiteral("   Art der Grafik wählen"));
     eintrag(wahl, "Einzelwert-Grafik", [this] { Grafik_oeffnen(false); });
     eintrag(wahl, "Multi-Grafik", [this] { Grafik_oeffnen(true); });
-    eintrag(wahl, "Statistik");
+    eintrag(wahl, "Statistik", [this] {
+        statistik::Statistik_starten(Katalogumgebung_bauen(), katalog_.katalog,
+                                     a_.sitzung.Grafikhintergrund_weiss, this);
+    });
     eintrag(wahl, "Percentil", [this] {
         a_.dialoge.meldung("Diese Funktion erreichen Sie über die Multi-Grafik.\r\nWählen Sie "
                            "einen oder mehrere Parameter und zeigen\r\nSie die Grafik an. Wählen "
@@ -65,6 +71,8 @@ void TForm1::Grafik_oeffnen(bool multi) {
         katalog_.katalog,
         {auswahl, auswahl_->Art() == katalog::Auswahlart::Grafik, messwerte_->eingabe().AktInd()},
         labelAnlage_->text().toStdString(),
+        a_.server_ini.lies(server_ini::Klaerwerk) + " / " +
+            server_ini::Landkreis_lesen(a_.server_ini),
         katalog_.anlage.Pumpstation,
         notebook_->currentWidget() == messwerte_,
         a_.sitzung.Grafikhintergrund_weiss};

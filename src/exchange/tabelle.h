@@ -38,6 +38,12 @@ private:
 bool Tabelle_Excel_schreiben(const Tabelle& tabelle, const std::filesystem::path& datei,
                              char trenner, Dialoge& dialoge);
 
+// The same cells as a workbook of current spreadsheet programs (.xlsx), one
+// sheet; numbers keep the decimals their text shows. Failures are reported;
+// success is not (it goes with the spreadsheet written beside it).
+bool Tabelle_Xlsx_schreiben(const Tabelle& tabelle, const std::filesystem::path& datei,
+                            char trenner, Dialoge& dialoge);
+
 // The cell text as a number in the locale's notation: only `trenner` counts
 // as decimal separator, so "12.5" is no number where the separator is ",".
 std::optional<double> Zelltext_als_Zahl(const std::string& text, char trenner);

@@ -3,7 +3,9 @@
 #include "catalogue/katalog.h"
 #include "core/zahlen.h"
 #include "report/leinwand.h"
+#include "report/passend.h"
 #include "report/randleer.h"
+#include "report/schriftstil.h"
 #include "report/textausgabe.h"
 
 #include <algorithm>
@@ -87,10 +89,15 @@ private:
         ++zeile_;
     }
 
+    // Name and unit are cut to their room: a long name would run into the
+    // unit, a long unit into the count.
     void Parameter(const Statistikzeile& z) {
-        text(220, z.Name, 0);
-        text(750, z.Einheit, 0);
         const auto spalten = z.Spalten(b_.Dezimaltrenner);
+        const bericht::Schrift schrift = bericht::Schrift_aus_Stil(l_.Schriftname(), H_, 0);
+        const int luecke = H_ / 4;
+        text(220, bericht::passend(l_, z.Name, schrift, 750 - 220 - luecke), 0);
+        const int zahl = int(l_.Textbreite(spalten[0], schrift));
+        text(750, bericht::passend(l_, z.Einheit, schrift, spalte(1) - zahl - 750 - luecke), 0);
         for (int c = 1; c <= 7; ++c)
             text(spalte(c), spalten[std::size_t(c - 1)], 0, 0, true);
     }

@@ -14,6 +14,7 @@
 #include "stats/ui/grafikansicht.h"
 #include "stats/ui/jahresgrafik_fenster.h"
 #include "stats/ui/multigrafik_fenster.h"
+#include "stats/ui/summenhauf_fenster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <filesystem>
@@ -100,7 +102,7 @@ private slots:
         QVERIFY(fenster().Bt_Grafiken()->isEnabled());
         QVERIFY(wahl());
         QCOMPARE(wahl()->actions().front()->text(), QStringLiteral("   Art der Grafik wählen"));
-        for (const char* text : {"Einzelwert-Grafik", "Multi-Grafik", "Percentil"})
+        for (const char* text : {"Einzelwert-Grafik", "Multi-Grafik", "Statistik", "Percentil"})
             QVERIFY2(Eintrag(wahl(), QString::fromUtf8(text))->isEnabled(), text);
         QMenu* kurz = Menue(fenster().Bt_Grafiken(), "Grafiken_kurz");
         QVERIFY(Eintrag(kurz, QStringLiteral("Einzelgrafik"))->isEnabled());
@@ -172,12 +174,27 @@ private slots:
             bericht::Aufzeichnung kumuliert;
             g.Ansicht()->zeichnen_auf(kumuliert);
             QVERIFY(kumuliert.finde("Summenhäufigkeit : Y-Skala in %"));
+            // Its table window stays beside the graph; closing it forgets the tables.
+            auto* tabelle = g.findChild<statistik::TFo_Summenhauf*>();
+            QVERIFY(tabelle && tabelle->isVisible());
+            QCOMPARE(tabelle->SG_Uebersicht()->rowCount(), 1);
+            QCOMPARE(g.Tabellen().size(), std::size_t(1));
+            tabelle->Bt_Zurueck()->click();
+            QVERIFY(g.Tabellen().empty());
+            QVERIFY(g.Blatt().kumuliert);
+            // The intervals of the next cumulative view, from the graph's own menu.
+            platz->dialoge.eingaben = {"8"};
+            Menuepunkt(g.Menue(), QStringLiteral("Anzahl der Intervalle = 16"))->trigger();
+            QVERIFY(Menuepunkt(g.Menue(), QStringLiteral("Anzahl der Intervalle = 8")));
             QVERIFY(g.Bild_speichern(QString::fromStdString((ordner / "summen.png").string())));
             QVERIFY(Datei_mit_Inhalt(ordner / "summen.png"));
             // Another month ends the cumulative view.
             Menuepunkt(g.Menue(), QStringLiteral("Januar"))->trigger();
             QVERIFY(!g.Blatt().kumuliert);
             QVERIFY(summen->isEnabled());
+            summen->trigger();
+            QCOMPARE(g.Blatt().Baender[0].Werte.size(), std::size_t(8));
+            Menuepunkt(g.Menue(), QStringLiteral("Januar"))->trigger();
             QVERIFY(g.Bild_speichern(QString::fromStdString((ordner / "multi.pdf").string())));
             QVERIFY(Datei_mit_Inhalt(ordner / "multi.pdf"));
             QVERIFY(g.Drucken(QString::fromStdString((ordner / "druck_%1.pdf").string())));

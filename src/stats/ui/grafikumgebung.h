@@ -20,6 +20,8 @@ struct Grafikumgebung {
     Grafikquelle quelle;
     // The sub-plant selected in the main window.
     std::string Klaeranlage;
+    // Plant name + " / " + district, for the cumulative frequency report.
+    std::string Betreiber;
     bool Pumpstation = false;
     // The main window shows the weather key on its page "Messwerte".
     bool Messwerteseite = false;

@@ -11,8 +11,10 @@
 #include "report/pdf_vorschlag.h"
 #include "report/qt/drucker.h"
 #include "report/ui/seitenweise_drucken.h"
+#include "stats/summen_einstellungen.h"
 #include "stats/ui/grafik_bild.h"
 #include "stats/ui/grafikansicht.h"
+#include "stats/ui/summenhauf_fenster.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -68,8 +70,15 @@ void TFo_Multigrafik::Menue_bauen() {
     einstellungen->addAction(QStringLiteral("y-Skala Abstand [mm]"), this,
                              &TFo_Multigrafik::Gitterabstand_fragen);
     QMenu* summen = einstellungen->addMenu(QStringLiteral("Summenhäufigkeit"));
-    intervalle_ = summen->addAction(QString());
-    grenze_ = summen->addAction(QString());
+    intervalle_ = summen->addAction(QString(), this, [this] {
+        intervalle_->setText(
+            q(Intervalle_Titel(Intervalle_einstellen(u_.mu.dialoge, u_.mu.tavona_ini))));
+        ansicht_->update();
+    });
+    grenze_ = summen->addAction(QString(), this, [this] {
+        grenze_->setText(q(
+            Grenze_Titel(Grenze_einstellen(u_.mu.dialoge, u_.mu.tavona_ini, kFrageGrenzeGrafik))));
+    });
     QMenu* skala = menue_->addMenu(QStringLiteral("Skala ändern"));
     skala->addAction(QStringLiteral("Untere Grenze"), this, &TFo_Multigrafik::Untere_Grenze_fragen);
     skala->addAction(QStringLiteral("Schrittweite"), this, &TFo_Multigrafik::Schrittweite_fragen);
@@ -98,10 +107,8 @@ void TFo_Multigrafik::Monate_eintragen() {
 }
 
 void TFo_Multigrafik::Einstellungen_zeigen() {
-    const auto n = u_.mu.tavona_ini.lies(tavona_ini::SummenIntervalle);
-    const auto g = u_.mu.tavona_ini.lies(tavona_ini::SummenGrenze);
-    intervalle_->setText(q("Anzahl der Intervalle = " + std::to_string(n)));
-    grenze_->setText(q("2. obere Grenze = " + std::to_string(g) + " %"));
+    intervalle_->setText(q(Intervalle_Titel(Summenintervalle(u_.mu.tavona_ini))));
+    grenze_->setText(q(Grenze_Titel(Summengrenze(u_.mu.tavona_ini))));
 }
 
 bool TFo_Multigrafik::Grafik_Laden(int monat) {
@@ -145,12 +152,17 @@ void TFo_Multigrafik::Summenhaeufigkeit() {
     if (!daten_ || blatt_.Baender.empty())
         return;
     summen_->setEnabled(false);
-    const int n = int(u_.mu.tavona_ini.lies(tavona_ini::SummenIntervalle));
-    const double grenze = double(u_.mu.tavona_ini.lies(tavona_ini::SummenGrenze));
+    Summenbericht bericht;
+    bericht.Intervalle = Summenintervalle(u_.mu.tavona_ini);
+    bericht.Grenze = Summengrenze(u_.mu.tavona_ini);
+    bericht.Jahr = jahr_;
+    bericht.Betreiber = u_.Betreiber;
+    bericht.Dezimaltrenner = blatt_.Trenner;
     tabellen_.clear();
     bool grob = false;
     for (auto& band : blatt_.Baender) {
-        tabellen_.push_back(Tabelle_berechnen(band.Werte, n, grenze));
+        tabellen_.push_back(Tabelle_berechnen(band.Werte, bericht.Intervalle, bericht.Grenze));
+        bericht.Reihen.push_back({band.Name, tabellen_.back()});
         band.Werte = tabellen_.back().normSum;
         grob = grob || tabellen_.back().unter_erster_Grenze;
     }
@@ -159,9 +171,18 @@ void TFo_Multigrafik::Summenhaeufigkeit() {
     for (double grenze_i : tabellen_.front().oberGr)
         blatt_.Skala.push_back(Zahl_formatieren(grenze_i, 1, blatt_.Trenner));
     ansicht_->update();
-    if (grob && n < kMaxIntervalle)
+    if (grob && bericht.Intervalle < kMaxIntervalle)
         u_.mu.dialoge.meldung("Bitte erhöhen Sie die Anzahl der Percentil-Stufen, um eine höhere "
                               "Genauigkeit zu erreichen.");
+    // The table window stays beside the graph; closing it forgets the tables.
+    auto* fenster = new TFo_Summenhauf({u_.mu.sitzung, u_.mu.dialoge, u_.mu.tavona_ini},
+                                       std::move(bericht), this);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    connect(fenster, &QDialog::finished, this, [this] {
+        tabellen_.clear();
+        ansicht_->update();
+    });
+    fenster->show();
 }
 
 // The screen keeps the automatic grid: its lower bound and step are what

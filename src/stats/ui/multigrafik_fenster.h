@@ -44,6 +44,7 @@ public:
 
     const Multigrafik_Blatt& Blatt() const { return blatt_; }
     const std::optional<Grafikdaten>& Daten() const { return daten_; }
+    // The tables of the cumulative view while its window is open.
     const std::vector<Summentabelle>& Tabellen() const { return tabellen_; }
     Grafikansicht* Ansicht() const { return ansicht_; }
     QMenuBar* Menue() const { return menue_; }
