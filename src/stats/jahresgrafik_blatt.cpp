@@ -100,7 +100,8 @@ void Texte(Leinwand& l, const Jahreslage& lage, const Jahresgrafik_Blatt& blatt,
         l.Text(x0 + 2000, y, anzahl + std::to_string(z.Anz), f, Anker::unten_links, 0);
     };
     zeile(y0, k.Alle, "Ges.Zahl: ");
-    l.Text(x0 + 700, zeile2, "TW --> ", f, Anker::unten_links, 0);
+    // Right-aligned before the figures, so the larger screen font does not run into them.
+    l.Text(x0 + 840, zeile2, "TW --> ", f, Anker::unten_rechts, 0);
     zeile(zeile2, k.TW, "TW-Mes. : ");
 }
 

@@ -193,7 +193,9 @@ std::vector<Gitter> Multigrafik_zeichnen(Leinwand& l, const Multigrafik_Blatt& b
         Rahmen(l, b);
         Skala(l, b, blatt, int(band.Werte.size()));
         Kurve(l, b, band, gitter.back(), blatt);
-        Extremmarken(l, b, band, gitter.back());
+        // Percent axis: the marks of the values' extremes would point nowhere.
+        if (!blatt.kumuliert)
+            Extremmarken(l, b, band, gitter.back());
     }
     return gitter;
 }

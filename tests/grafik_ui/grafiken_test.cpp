@@ -47,6 +47,24 @@ QAction* Menuepunkt(QMenuBar* leiste, const QString& text) {
     return nullptr;
 }
 
+// With TAVONA_TEST_BILDER set, the windows as shown are kept there to be looked at.
+void Bild_ablegen(QWidget& fenster, const char* name) {
+    const QString ordner = qEnvironmentVariable("TAVONA_TEST_BILDER");
+    if (ordner.isEmpty())
+        return;
+    fenster.resize(1400, 1000);
+    QTest::qWait(200);
+    fenster.grab().save(ordner + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+// The same, printed to a PDF file.
+template <typename Fenster> void Druck_ablegen(Fenster& fenster, const char* name) {
+    const QString ordner = qEnvironmentVariable("TAVONA_TEST_BILDER");
+    if (!ordner.isEmpty())
+        fenster.Drucken(ordner + QLatin1Char('/') + QLatin1String(name) +
+                        QStringLiteral("_%1.pdf"));
+}
+
 bool Datei_mit_Inhalt(const std::filesystem::path& pfad) {
     std::error_code ec;
     return std::filesystem::exists(pfad, ec) && std::filesystem::file_size(pfad, ec) > 1000;
@@ -152,6 +170,7 @@ private slots:
             Menuepunkt(g.Menue(), QString::fromStdString("Jahr " + std::to_string(Jahr())))
                 ->trigger();
             QCOMPARE(g.Daten()->Tage(), ist_Schaltjahr(Jahr()) ? 366 : 365);
+            Bild_ablegen(g, "multigrafik_jahr");
             QCOMPARE(std::count_if(g.Blatt().Skala.begin(), g.Blatt().Skala.end(),
                                    [](auto& t) { return !t.empty(); }),
                      12);
@@ -174,6 +193,7 @@ private slots:
             bericht::Aufzeichnung kumuliert;
             g.Ansicht()->zeichnen_auf(kumuliert);
             QVERIFY(kumuliert.finde("Summenhäufigkeit : Y-Skala in %"));
+            Bild_ablegen(g, "summenhaeufigkeit");
             // Its table window stays beside the graph; closing it forgets the tables.
             auto* tabelle = g.findChild<statistik::TFo_Summenhauf*>();
             QVERIFY(tabelle && tabelle->isVisible());
@@ -210,6 +230,8 @@ private slots:
         test::wenn_offen<statistik::TFo_Multigrafik>([&](statistik::TFo_Multigrafik& g) {
             geoeffnet = true;
             QCOMPARE(g.Blatt().Baender.size(), std::size_t(7));
+            Bild_ablegen(g, "multigrafik_sieben");
+            Druck_ablegen(g, "multigrafik_sieben");
             QCOMPARE(g.Daten()->Indizes.size(), std::size_t(7));
             QVERIFY(std::is_sorted(g.Daten()->Indizes.begin(), g.Daten()->Indizes.end()));
         });
@@ -255,6 +277,7 @@ private slots:
             bericht::Aufzeichnung a;
             g.Ansicht()->zeichnen_auf(a);
             QVERIFY(a.finde("Achtung : Kurven dürfen WERTMÄSSIG nicht verglichen werden !"));
+            Bild_ablegen(g, "jahresgrafik_drei");
             QVERIFY(a.finde(std::to_string(Jahr())));
             QVERIFY(!a.Punkte().empty());
             QVERIFY(g.Bild_speichern(QString::fromStdString((ordner / "jahr.png").string())));
@@ -279,6 +302,11 @@ private slots:
             bericht::Aufzeichnung a;
             g.Ansicht()->zeichnen_auf(a);
             QVERIFY(a.finde("TW --> "));
+            Bild_ablegen(g, "jahresgrafik_monat");
+            Druck_ablegen(g, "jahresgrafik_monat");
+            g.Monat_waehlen(12);
+            Bild_ablegen(g, "jahresgrafik_jahr");
+            g.Monat_waehlen(Monat() - 1);
             const auto& k = g.Blatt().Kurven[0];
             QVERIFY(a.finde("Ges.Zahl: " + std::to_string(k.Alle.Anz)));
             QVERIFY(a.finde("TW-Mes. : " + std::to_string(k.TW.Anz)));
