@@ -238,7 +238,8 @@ private slots:
         test::TempVerzeichnis ziel;
         fenster.ExportClick(ziel / "SUMMENHÄUFIGKEIT.XLS");
         QVERIFY(std::filesystem::exists(ziel / "SUMMENHÄUFIGKEIT.XLS"));
-        QVERIFY(std::filesystem::exists(ziel / "SUMMENHÄUFIGKEIT.xlsx"));
+        // A workbook is a zip archive.
+        QCOMPARE(test::datei_lesen(ziel / "SUMMENHÄUFIGKEIT.xlsx").substr(0, 2), std::string("PK"));
         QCOMPARE(a_->dialoge.texte.back(),
                  "Datei  > " + (ziel / "SUMMENHÄUFIGKEIT.XLS").string() + " < wurde geschrieben.");
     }
