@@ -188,8 +188,10 @@ private slots:
                  std::vector<std::string>{"Sie haben keine Parameter ausgewählt !"});
         fenster.Seite_waehlen(1);
         QCOMPARE(a_->dialoge.texte.back(), std::string("Keine Werte für Statistik ausgewählt !"));
+        fenster.Alle_drucken();
+        QCOMPARE(a_->dialoge.texte.back(), std::string("Sie haben keine Parameter ausgewählt !"));
         fenster.Ansicht()->repaint();
-        QCOMPARE(a_->dialoge.texte.size(), std::size_t(2)); // a repaint tells nothing again
+        QCOMPARE(a_->dialoge.texte.size(), std::size_t(3)); // a repaint tells nothing again
     }
 
     void SummenhaeufigkeitGitterBerichtUndExport() {
