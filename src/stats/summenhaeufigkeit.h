@@ -48,6 +48,14 @@ struct Summentabelle {
     bool unter_erster_Grenze = false;
 };
 
+// What the multi-graph tells when the 50 % value lies below the first bound
+// and fewer than 30 intervals are set (`Stufenhinweis`).
+inline constexpr const char* kMehrStufen =
+    "Bitte erhöhen Sie die Anzahl der Percentil-Stufen, um eine höhere Genauigkeit zu erreichen.";
+inline bool Stufenhinweis(const Summentabelle& t) {
+    return t.unter_erster_Grenze && int(t.oberGr.size()) < kMaxIntervalle;
+}
+
 // `intervalle` >= 1; `grenze` the second percentage. A value above the last
 // bound falls into the last interval; a percentile no stretch of the curve
 // reaches reads 0.

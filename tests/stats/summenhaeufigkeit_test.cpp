@@ -78,6 +78,9 @@ TEST(Summenhaeufigkeit, UnterDerErstenGrenzeAbMinimumInterpoliert) {
     const auto t = Tabelle_berechnen(werte, 5, 70);
     EXPECT_NEAR(t.normSum[0], 80.0, 1e-9);
     EXPECT_TRUE(t.unter_erster_Grenze);
+    EXPECT_TRUE(Stufenhinweis(t));
+    EXPECT_FALSE(Stufenhinweis(Tabelle_berechnen(werte, 30, 70)))
+        << "30 intervals are as fine as it gets";
     EXPECT_NEAR(t.WertLimit, 1.25, 1e-9);
     EXPECT_NEAR(t.WertLimit2, 1.75, 1e-9);
 }

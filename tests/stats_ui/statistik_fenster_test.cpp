@@ -188,8 +188,10 @@ private slots:
                  std::vector<std::string>{"Sie haben keine Parameter ausgewählt !"});
         fenster.Seite_waehlen(1);
         QCOMPARE(a_->dialoge.texte.back(), std::string("Keine Werte für Statistik ausgewählt !"));
+        fenster.Alle_drucken();
+        QCOMPARE(a_->dialoge.texte.back(), std::string("Sie haben keine Parameter ausgewählt !"));
         fenster.Ansicht()->repaint();
-        QCOMPARE(a_->dialoge.texte.size(), std::size_t(2)); // a repaint tells nothing again
+        QCOMPARE(a_->dialoge.texte.size(), std::size_t(3)); // a repaint tells nothing again
     }
 
     void SummenhaeufigkeitGitterBerichtUndExport() {
@@ -238,7 +240,8 @@ private slots:
         test::TempVerzeichnis ziel;
         fenster.ExportClick(ziel / "SUMMENHÄUFIGKEIT.XLS");
         QVERIFY(std::filesystem::exists(ziel / "SUMMENHÄUFIGKEIT.XLS"));
-        QVERIFY(std::filesystem::exists(ziel / "SUMMENHÄUFIGKEIT.xlsx"));
+        // A workbook is a zip archive.
+        QCOMPARE(test::datei_lesen(ziel / "SUMMENHÄUFIGKEIT.xlsx").substr(0, 2), std::string("PK"));
         QCOMPARE(a_->dialoge.texte.back(),
                  "Datei  > " + (ziel / "SUMMENHÄUFIGKEIT.XLS").string() + " < wurde geschrieben.");
     }

@@ -152,11 +152,15 @@ void TFo_Stat::Drucken(const QString& dateimuster) {
 }
 
 void TFo_Stat::Alle_drucken(const QString& dateimuster) {
+    if (zeilen_.empty()) {
+        u_.dialoge.meldung(kNichtsGewaehlt);
+        return;
+    }
     const int seiten = Seitenzahl(int(zeilen_.size()), format_.Druckzeilen);
     const bool ja =
         u_.dialoge.frage("Die gesamte Statistik wird jetzt gedruckt.\r\n" + std::to_string(seiten) +
                          " Seiten mit " + std::to_string(format_.Druckzeilen) + " Werten/Seite ?");
-    if (ja && !zeilen_.empty())
+    if (ja)
         drucken(1, seiten, dateimuster);
     Seite_waehlen(1);
 }
