@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -167,8 +168,11 @@ private slots:
         bool geoeffnet = false;
         test::wenn_offen<statistik::TFo_Multigrafik>([&](statistik::TFo_Multigrafik& g) {
             geoeffnet = true;
+            QElapsedTimer uhr;
+            uhr.start();
             Menuepunkt(g.Menue(), QString::fromStdString("Jahr " + std::to_string(Jahr())))
                 ->trigger();
+            qInfo("Jahr geladen und gezeichnet in %lld ms", uhr.elapsed());
             QCOMPARE(g.Daten()->Tage(), ist_Schaltjahr(Jahr()) ? 366 : 365);
             Bild_ablegen(g, "multigrafik_jahr");
             QCOMPARE(std::count_if(g.Blatt().Skala.begin(), g.Blatt().Skala.end(),
