@@ -189,3 +189,19 @@ TEST(Jahresgrafik_Blatt, LinienVerbindenNurBenachbarteTage) {
         }
     EXPECT_EQ(verbindungen, 2);
 }
+
+TEST(Grafikblaetter, EinParameterNurMitFehlwertenZeichnetKeineKurve) {
+    Aufzeichnung multi;
+    const auto gitter = Multigrafik_zeichnen(multi, Blatt({F, F, F}, {1, 4, 1}));
+    EXPECT_TRUE(Segmente(multi, 3).empty());
+    EXPECT_TRUE(multi.finde("CSB [mg/l]"));
+    EXPECT_FALSE(multi.finde("Anzahl=0")) << "no figures without a value";
+    EXPECT_EQ(gitter[0].Bereich.Unten, 0);
+    EXPECT_EQ(gitter[0].Bereich.Oben, 1);
+
+    Aufzeichnung jahr;
+    EXPECT_TRUE(Jahresgrafik_zeichnen(jahr, Jahresblatt({{F, F, F}}, {1, 1, 1})).empty());
+    EXPECT_TRUE(jahr.Punkte().empty());
+    EXPECT_TRUE(jahr.finde("Ges.Zahl: 0"));
+    EXPECT_TRUE(jahr.finde("Max.: ----"));
+}
