@@ -11,6 +11,7 @@
 #include "report/protokolltag.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/tagesprotokoll_fenster.h"
+#include "stats/ui/statistik_start.h"
 #include "year/ui/jahresbericht_starten.h"
 
 #include <QPushButton>
@@ -53,14 +54,18 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     eintrag(wahl, "Jahresbericht mit Monatswerten", jahr_lang);
     eintrag(wahl, "Jahresbericht tabellarisch", jahr_tabellarisch);
     eintrag(wahl, "Jahresbericht in Kurzform", jahr_kurz);
+    const auto statistik = [this] {
+        statistik::Statistik_starten(Katalogumgebung_bauen(), katalog_.katalog,
+                                     a_.sitzung.Grafikhintergrund_weiss, this);
+    };
     eintrag(wahl, "Leistungsvergleich");
-    eintrag(wahl, "Statistik");
+    eintrag(wahl, "Statistik", statistik);
     eintrag(wahl, "Eigenkontrollverordnung");
 
     auto* kurz = new QMenu(knopf);
     kurz->setObjectName(QStringLiteral("Berichte_kurz"));
     eintrag(kurz, "Tagesprotokoll", [this] { Tagesprotokoll_zeigen(); });
-    eintrag(kurz, "Statistik");
+    eintrag(kurz, "Statistik", statistik);
     eintrag(kurz, "Monatsbericht lang", lang);
     eintrag(kurz, "Monatsbericht kurz", kurz_bericht);
     eintrag(kurz, "Monatsbericht tabellarisch", tabellarisch);
@@ -80,7 +85,7 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
 void TForm1::Tagesprotokoll_zeigen() {
     bericht::Protokolltag tag{messwerte_->eingabe().Aktsatz(), a_.sitzung.aktuelles_Datum,
                               bericht::Anlagenzeile_lesen(a_.server_ini, a_.limits_ini),
-                              a_.sitzung.Dezimaltrenner, false};
+                              a_.sitzung.Dezimaltrenner, a_.sitzung.Grafikhintergrund_weiss};
     bericht::TFo_TaPrt fenster({a_.tavona_ini, a_.dialoge, a_.protokoll, katalog_.katalog},
                                std::move(tag), this);
     fenster.exec();

@@ -31,6 +31,10 @@ int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Jahresbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "bemerkungen": the remarks of a month or the overview of a year as text or PDF file.
 int Bemerkungen(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "statistik": the period statistics as text or JSON.
+int Statistik(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "summenhaeufigkeit": the cumulative frequency tables of a period.
+int Summenhaeufigkeit(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -55,6 +59,12 @@ inline constexpr Befehlseintrag kBefehle[] = {
      true},
     {"bemerkungen", Bemerkungen,
      "bemerkungen --anlage N --jahr J [--monat M] (--text | --pdf DATEI)", true},
+    {"statistik", Statistik,
+     "statistik --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ\n"
+     "         (--parameter 2,5,7 | --auswahl NAME) [--json]"},
+    {"summenhaeufigkeit", Summenhaeufigkeit,
+     "summenhaeufigkeit --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --parameter 2,5,7\n"
+     "         [--intervalle 5..30] [--grenze 1..100] [--json]"},
 };
 
 } // namespace tavona::cli
