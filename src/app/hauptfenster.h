@@ -12,6 +12,7 @@
 #include "core/rechte.h"
 #include "month/einstellungen_berichtslauf.h"
 #include "net/client/server_verbindung.h"
+#include "year/jahresbericht.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -159,6 +160,8 @@ private:
     katalog::Anlagenkatalog katalog_;
     // The last monthly report run: its year is preselected next time.
     monat::Berichtslauf berichtslauf_;
+    // The annual report dialog's choices, kept for the program run.
+    jahr::Jahreseinstellungen jahreseinstellungen_;
     QTimer Timer1_;
     bool gezeigt_ = false;
     bool schliessen_erlaubt_ = false;

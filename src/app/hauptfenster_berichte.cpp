@@ -12,6 +12,7 @@
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/tagesprotokoll_fenster.h"
 #include "stats/ui/statistik_start.h"
+#include "year/ui/jahresbericht_starten.h"
 
 #include <QPushButton>
 
@@ -41,9 +42,18 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
             monatsbericht(monat::Monatsbericht_tabellarisch, true));
     eintrag(wahl, "Monatsbericht in Kurzform", monatsbericht(monat::Monatsbericht_kurz, true));
     eintrag(wahl, "Neues Tagesprotokoll", [this] { Neues_Tagesprotokoll(); });
-    eintrag(wahl, "Jahresbericht mit Monatswerten");
-    eintrag(wahl, "Jahresbericht tabellarisch");
-    eintrag(wahl, "Jahresbericht in Kurzform");
+    const auto jahresbericht = [this](jahr::Jahresform form) {
+        return [this, form] {
+            jahr::Jahresbericht_starten(Einstellungsbearbeitung_bauen(), jahreseinstellungen_,
+                                        form);
+        };
+    };
+    const auto jahr_lang = jahresbericht(jahr::Jahresform::Monatswerte);
+    const auto jahr_tabellarisch = jahresbericht(jahr::Jahresform::Tabellarisch);
+    const auto jahr_kurz = jahresbericht(jahr::Jahresform::Kurz);
+    eintrag(wahl, "Jahresbericht mit Monatswerten", jahr_lang);
+    eintrag(wahl, "Jahresbericht tabellarisch", jahr_tabellarisch);
+    eintrag(wahl, "Jahresbericht in Kurzform", jahr_kurz);
     const auto statistik = [this] {
         statistik::Statistik_starten(Katalogumgebung_bauen(), katalog_.katalog, false, this);
     };
@@ -58,9 +68,10 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     eintrag(kurz, "Monatsbericht lang", lang);
     eintrag(kurz, "Monatsbericht kurz", kurz_bericht);
     eintrag(kurz, "Monatsbericht tabellarisch", tabellarisch);
-    for (const char* titel : {"Leistungsvergleich", "Jahresbericht lang", "Jahresbericht kurz",
-                              "Jahresbericht tabellarisch"})
-        eintrag(kurz, titel);
+    eintrag(kurz, "Leistungsvergleich");
+    eintrag(kurz, "Jahresbericht lang", jahr_lang);
+    eintrag(kurz, "Jahresbericht kurz", jahr_kurz);
+    eintrag(kurz, "Jahresbericht tabellarisch", jahr_tabellarisch);
 
     connect(knopf, &QPushButton::clicked, this,
             [knopf, wahl] { wahl->exec(knopf->mapToGlobal(QPoint(knopf->width(), 0))); });

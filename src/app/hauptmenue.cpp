@@ -16,6 +16,7 @@
 #include "diary/ui/gangwerte_fenster.h"
 #include "diary/ui/messwerte_seite.h"
 #include "exchange/ui/export_start.h"
+#include "help/ui/hilfeaufruf.h"
 #include "month/ui/einstellungen_bearbeiten.h"
 #include "report/protokolltag.h"
 #include "report/ui/drucker_dialog.h"
@@ -50,7 +51,8 @@ void TForm1::menue_bauen() {
     QMenu* programm = menuBar()->addMenu(QStringLiteral("Programm"));
     eintrag(programm, "Info", [this] { Info_zeigen(); });
     eintrag(programm, "Versionen", [this] { Versionen_zeigen(); });
-    eintrag(programm, "Hilfe");
+    auto* hilfeaufruf = new hilfe::Hilfeaufruf(a_.dialoge, a_.sitzung.Programmverzeichnis, this);
+    eintrag(programm, "Hilfe", [hilfeaufruf] { hilfeaufruf->oeffnen(); });
     eintrag(programm, "Meldungen", [this] {
         meldungen_.show();
         meldungen_.raise();

@@ -31,6 +31,8 @@ int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Statistik(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "summenhaeufigkeit": the cumulative frequency tables of a period.
 int Summenhaeufigkeit(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "jahresbericht": the annual report of one year as JSON, PDF or workbook.
+int Jahresbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -41,7 +43,8 @@ inline constexpr Befehlseintrag kBefehle[] = {
      true},
     {"monat-auswerten", Monat_auswerten,
      "monat-auswerten --anlage N --monat M --jahr J [--json]\n"
-     "         [--speichern --benutzer NAME [--passwort -|PW]]"},
+     "         [--speichern --benutzer NAME [--passwort -|PW]]\n"
+     "  monat-auswerten --anlage N --jahr J --alle --speichern --benutzer NAME [--passwort -|PW]"},
     {"monatsbericht", Monatsbericht,
      "monatsbericht --anlage N --monat M --jahr J --pdf DATEI\n"
      "         [--form einzelwerte|tabellarisch|kurz]\n"
@@ -53,6 +56,11 @@ inline constexpr Befehlseintrag kBefehle[] = {
     {"summenhaeufigkeit", Summenhaeufigkeit,
      "summenhaeufigkeit --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --parameter 2,5,7\n"
      "         [--intervalle 5..30] [--grenze 1..100] [--json]"},
+    {"jahresbericht", Jahresbericht,
+     "jahresbericht --anlage N --jahr J [--gleitendes-minimum]\n"
+     "         (--json | --pdf DATEI [--form monatswerte|tabellarisch|kurz] | --xlsx DATEI)\n"
+     "         [--speichern --benutzer NAME [--passwort -|PW]]",
+     true},
 };
 
 } // namespace tavona::cli

@@ -3,10 +3,10 @@
 // report (overview and value pages, as "Alles drucken" prints it), "kurz"
 // the template report, "tabellarisch" the month's internal variables.
 
+#include "cli/ausgabedatei.h"
 #include "cli/befehle.h"
 #include "cli/befehlszeile.h"
 #include "cli/monatslauf.h"
-#include "cli/pdf_datei.h"
 #include "core/kalender.h"
 #include "core/tavona_ini.h"
 #include "month/berichtsliste.h"
@@ -112,9 +112,9 @@ int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args) {
     if (form != "einzelwerte" && form != "kurz" && form != "tabellarisch")
         throw Aufruffehler("--form muss einzelwerte, tabellarisch oder kurz sein: " + form);
     const Monatslauf l(platz, o);
-    Pdf_schreiben(ziel, form == "kurz"           ? Kurzbericht(platz, l)
-                        : form == "tabellarisch" ? Tabellenbericht(platz, l)
-                                                 : Einzelwerte(platz, l));
+    Datei_schreiben(ziel, form == "kurz"           ? Kurzbericht(platz, l)
+                          : form == "tabellarisch" ? Tabellenbericht(platz, l)
+                                                   : Einzelwerte(platz, l));
     return 0;
 }
 

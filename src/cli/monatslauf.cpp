@@ -18,9 +18,7 @@ const std::set<std::string> kMonatsoptionen = {"--anlage", "--monat", "--jahr", 
                                                "--passwort"};
 const std::set<std::string> kMonatsschalter = {"--speichern"};
 
-namespace {
-
-int Zahl(const Optionen& o, const std::string& name, int von, int bis) {
+int Zahlangabe(const Optionen& o, const std::string& name, int von, int bis) {
     const std::string text = o.pflicht(name);
     const auto zahl = Ganzzahl_umwandeln(text);
     if (!zahl || *zahl < von || *zahl > bis)
@@ -33,22 +31,39 @@ std::string Monat_Jahr(int monat, int jahr) {
     return std::to_string(monat) + "/" + std::to_string(jahr);
 }
 
-// Only a month the diary holds from its first day in the diary (the 1st, or
-// the diary's first day in the month it begins) to its last is evaluated.
-void Monat_pruefen(const Arbeitsplatz& platz, int anlage, int monat, int jahr) {
-    const auto& fenster = platz.verbindung.daten().DataInfo;
+bool Monat_vollstaendig(const net::MyDataInfo& fenster, int monat, int jahr) {
     const double erster = monat::Monatsbeginn(fenster, monat, jahr);
     const double letzter = Datum_kodieren(jahr, monat, Tage_im_Monat(monat, jahr));
-    if (erster >= std::floor(fenster.MinDatum) && letzter <= std::floor(fenster.MaxDatum))
+    return erster >= std::floor(fenster.MinDatum) && letzter <= std::floor(fenster.MaxDatum);
+}
+
+void Jahr_pruefen(const net::MyDataInfo& fenster, int anlage, int jahr) {
+    if (fenster.Satzzahl > 0 && Datum_kodieren(jahr, 12, 31) >= std::floor(fenster.MinDatum) &&
+        Datum_kodieren(jahr, 1, 1) <= std::floor(fenster.MaxDatum))
         return;
-    throw Befehlsfehler("Der Monat " + Monat_Jahr(monat, jahr) + " ist im Tagebuch der Anlage " +
-                        std::to_string(anlage) + " nicht vollständig vorhanden (" +
-                        Datum_formatieren(fenster.MinDatum) + " bis " +
+    throw Befehlsfehler("Das Jahr " + std::to_string(jahr) +
+                        " liegt außerhalb des Tagebuchs der Anlage " + std::to_string(anlage) +
+                        " (" + Datum_formatieren(fenster.MinDatum) + " bis " +
                         Datum_formatieren(fenster.MaxDatum) + ").");
 }
 
-// The run as the settings dialog fills it from the plant's presets.
-monat::Berichtslauf Berichtslauf(Arbeitsplatz& platz, int monat, int jahr) {
+void Anmelden_mit_Recht(Arbeitsplatz& platz, const Optionen& o, Recht recht) {
+    // "--passwort -" reads standard input, no --passwort asks for it: a
+    // password on the command line shows in the process list.
+    const auto kennwort = Passwort_einlesen(o.wert("--passwort"), std::cin, std::cerr);
+    if (!kennwort)
+        throw Aufruffehler("Kein Kennwort gelesen.");
+    platz.Anmelden(o.pflicht("--benutzer"), *kennwort);
+    platz.Recht_verlangen(recht);
+}
+
+void Zum_Speichern_anmelden(Arbeitsplatz& platz, const Optionen& o) {
+    if (platz.anlage.anlage.Pumpstation)
+        throw Befehlsfehler("Eine Pumpstation hat kein Monatsergebnis zum Speichern.");
+    Anmelden_mit_Recht(platz, o, Recht::Monatsprotokoll_speichern);
+}
+
+monat::Berichtslauf Berichtslauf_vorgeben(Arbeitsplatz& platz, int monat, int jahr) {
     monat::Berichtslauf lauf;
     const auto vorgaben = monat::Berichtsvorgaben_lesen(platz.limits_ini, lauf);
     if (!monat::Bericht_erstellen(lauf, vorgaben.Schalter, monat, jahr, vorgaben.Schaetzwerte,
@@ -57,14 +72,27 @@ monat::Berichtslauf Berichtslauf(Arbeitsplatz& platz, int monat, int jahr) {
     return lauf;
 }
 
+namespace {
+
+// Only a complete month is evaluated.
+void Monat_pruefen(const Arbeitsplatz& platz, int anlage, int monat, int jahr) {
+    const auto& fenster = platz.verbindung.daten().DataInfo;
+    if (Monat_vollstaendig(fenster, monat, jahr))
+        return;
+    throw Befehlsfehler("Der Monat " + Monat_Jahr(monat, jahr) + " ist im Tagebuch der Anlage " +
+                        std::to_string(anlage) + " nicht vollständig vorhanden (" +
+                        Datum_formatieren(fenster.MinDatum) + " bis " +
+                        Datum_formatieren(fenster.MaxDatum) + ").");
+}
+
 struct Monatsangaben {
     int anlage = 0, monat = 0, jahr = 0;
     bool speichern = false;
 };
 
 Monatsangaben Angaben_lesen(const Optionen& o) {
-    const Monatsangaben a{Zahl(o, "--anlage", 1, 20), Zahl(o, "--monat", 1, 12),
-                          Zahl(o, "--jahr", 1901, 9999), o.schalter("--speichern")};
+    const Monatsangaben a{Zahlangabe(o, "--anlage", 1, 20), Zahlangabe(o, "--monat", 1, 12),
+                          Zahlangabe(o, "--jahr", 1901, 9999), o.schalter("--speichern")};
     if (a.speichern && !o.wert("--benutzer"))
         throw Aufruffehler("Zu --speichern gehört --benutzer.");
     return a;
@@ -74,17 +102,8 @@ Monatsangaben Angaben_lesen(const Optionen& o) {
 void Vorbereiten(Arbeitsplatz& platz, const Optionen& o, const Monatsangaben& a,
                  monat::Monatsumgebung& mu) {
     platz.Anlage_laden(a.anlage);
-    if (a.speichern) {
-        if (platz.anlage.anlage.Pumpstation)
-            throw Befehlsfehler("Eine Pumpstation hat kein Monatsergebnis zum Speichern.");
-        // "--passwort -" reads standard input, no --passwort asks for it: a
-        // password on the command line shows in the process list.
-        const auto kennwort = Passwort_einlesen(o.wert("--passwort"), std::cin, std::cerr);
-        if (!kennwort)
-            throw Aufruffehler("Kein Kennwort gelesen.");
-        platz.Anmelden(o.pflicht("--benutzer"), *kennwort);
-        platz.Recht_verlangen(Recht::Monatsprotokoll_speichern);
-    }
+    if (a.speichern)
+        Zum_Speichern_anmelden(platz, o);
     Monat_pruefen(platz, a.anlage, a.monat, a.jahr);
     if (monat::Monatsdatei_holen(mu, a.monat, a.jahr) != 0)
         throw Befehlsfehler("Monatsdaten konnten nicht gelesen werden !");
@@ -102,7 +121,7 @@ Monatslauf::Monatslauf(Arbeitsplatz& platz, const Optionen& o)
     Anlage = a.anlage;
     Vorbereiten(platz, o, a, mu);
     const int monat = a.monat, jahr = a.jahr;
-    lauf = Berichtslauf(platz, monat, jahr);
+    lauf = Berichtslauf_vorgeben(platz, monat, jahr);
     m = monat::Monatsbericht_auswerten(u, lauf);
     if (m.Fehler)
         throw Befehlsfehler("Die Monatsauswertung " + Monat_Jahr(monat, jahr) +

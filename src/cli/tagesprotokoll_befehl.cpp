@@ -1,9 +1,9 @@
 // "tavona-cli tagesprotokoll": the drawn daily protocol of one day as it is
 // printed, every sheet a page of one PDF file.
 
+#include "cli/ausgabedatei.h"
 #include "cli/befehle.h"
 #include "cli/befehlszeile.h"
-#include "cli/pdf_datei.h"
 #include "core/kalender.h"
 #include "core/tavona_ini.h"
 #include "core/zahlen.h"
@@ -71,7 +71,7 @@ int Tagesprotokoll(Arbeitsplatz& platz, const std::vector<std::string>& args) {
         [&](const std::string& s) { platz.dialoge.meldung(s); }};
 
     const auto papier = Papier(platz);
-    Pdf_schreiben(ziel, [&](const QString& datei) {
+    Datei_schreiben(ziel, [&](const QString& datei) {
         return bericht::Tagesprotokoll_pdf(datei, inhalt, Druckformat(platz), papier.breite_mm,
                                            papier.hoehe_mm);
     });

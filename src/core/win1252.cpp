@@ -12,6 +12,8 @@ constexpr std::array<char32_t, 32> kBlock80 = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+} // namespace
+
 char32_t zeichen_von_byte(unsigned char b) {
     return (b >= 0x80 && b <= 0x9F) ? kBlock80[b - 0x80] : char32_t(b);
 }
@@ -22,8 +24,13 @@ void utf8_anhaengen(std::string& out, char32_t c) {
     } else if (c < 0x800) {
         out += char(0xC0 | (c >> 6));
         out += char(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
         out += char(0x80 | ((c >> 6) & 0x3F));
         out += char(0x80 | (c & 0x3F));
     }
@@ -54,8 +61,6 @@ std::size_t utf8_dekodieren(std::string_view s, std::size_t pos, char32_t& c) {
     static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
     return c >= kMinimum[laenge] ? laenge : 0;
 }
-
-} // namespace
 
 std::string win1252_nach_utf8(std::string_view bytes) {
     std::string out;

@@ -16,4 +16,12 @@ std::string win1252_nach_utf8(std::string_view bytes);
 // are taken byte by byte as Windows-1252 (a file that was never converted).
 std::string utf8_nach_win1252(std::string_view utf8);
 
+// The single steps of the two conversions, for readers of mixed formats.
+char32_t zeichen_von_byte(unsigned char b);
+// -1 when Windows-1252 has no byte for the code point.
+int byte_von_zeichen(char32_t c);
+void utf8_anhaengen(std::string& out, char32_t c);
+// Decodes one UTF-8 sequence at `pos`; its length, or 0 when invalid.
+std::size_t utf8_dekodieren(std::string_view s, std::size_t pos, char32_t& c);
+
 } // namespace tavona

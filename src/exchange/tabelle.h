@@ -38,9 +38,8 @@ private:
 bool Tabelle_Excel_schreiben(const Tabelle& tabelle, const std::filesystem::path& datei,
                              char trenner, Dialoge& dialoge);
 
-// The same cells as a workbook of current spreadsheet programs (.xlsx), one
-// sheet; numbers keep the decimals their text shows. Failures are reported;
-// success is not (it goes with the spreadsheet written beside it).
+// The same cells as a workbook (.xlsx) of one sheet; a number keeps the
+// decimals its text shows. Reports success and failure.
 bool Tabelle_Xlsx_schreiben(const Tabelle& tabelle, const std::filesystem::path& datei,
                             char trenner, Dialoge& dialoge);
 

@@ -1,5 +1,6 @@
-// A table as a workbook of current spreadsheet programs: the cells as the
-// bare worksheet stream takes them, numbers with the decimals of their text.
+// A table of cell texts as a workbook of current spreadsheet programs
+// (.xlsx), one sheet: numbers in the locale's notation become numbers with
+// the decimals they were shown with, everything else stays text.
 
 #include "core/dialoge.h"
 #include "exchange/tabelle.h"
@@ -20,41 +21,47 @@ public:
         if (mappe_)
             workbook_close(mappe_);
     }
+    Mappe(const Mappe&) = delete;
+    Mappe& operator=(const Mappe&) = delete;
+
     bool bereit() const { return blatt_ != nullptr; }
 
     bool Zelle(int zeile, int spalte, const std::string& text, char trenner) {
-        const auto r = lxw_row_t(zeile);
-        const auto c = lxw_col_t(spalte);
         if (text.empty())
             return true;
+        const auto r = lxw_row_t(zeile);
+        const auto s = lxw_col_t(spalte);
         const auto zahl = Zelltext_als_Zahl(text, trenner);
         if (!zahl)
-            return worksheet_write_string(blatt_, r, c, text.c_str(), nullptr) == LXW_NO_ERROR;
-        return worksheet_write_number(blatt_, r, c, *zahl, Format(Dezimalen(text, trenner))) ==
+            return worksheet_write_string(blatt_, r, s, text.c_str(), nullptr) == LXW_NO_ERROR;
+        return worksheet_write_number(blatt_, r, s, *zahl, Format(Dezimalen(text, trenner))) ==
                LXW_NO_ERROR;
     }
 
     bool schliessen() {
-        lxw_workbook* m = mappe_;
+        lxw_workbook* mappe = mappe_;
         mappe_ = nullptr;
-        return workbook_close(m) == LXW_NO_ERROR;
+        return workbook_close(mappe) == LXW_NO_ERROR;
     }
 
 private:
     static int Dezimalen(const std::string& text, char trenner) {
-        const auto p = text.find(trenner);
-        return p == std::string::npos ? 0 : int(text.size() - p - 1);
+        const auto stelle = text.find(trenner);
+        if (stelle == std::string::npos)
+            return 0;
+        const auto ende = text.find_first_not_of("0123456789", stelle + 1);
+        return int((ende == std::string::npos ? text.size() : ende) - stelle - 1);
     }
 
     lxw_format* Format(int dezimalen) {
-        auto& f = formate_[dezimalen];
-        if (!f) {
-            f = workbook_add_format(mappe_);
+        auto& format = formate_[dezimalen];
+        if (!format) {
+            format = workbook_add_format(mappe_);
             const std::string muster =
                 dezimalen > 0 ? "0." + std::string(std::size_t(dezimalen), '0') : "0";
-            format_set_num_format(f, muster.c_str());
+            format_set_num_format(format, muster.c_str());
         }
-        return f;
+        return format;
     }
 
     lxw_workbook* mappe_;
@@ -76,12 +83,11 @@ bool Tabelle_Xlsx_schreiben(const Tabelle& tabelle, const std::filesystem::path&
         for (int z = 0; ok && z < tabelle.Zeilen(); ++z)
             for (int s = 0; ok && s < tabelle.Spalten(); ++s)
                 ok = mappe.Zelle(z, s, tabelle.zelle(z, s), trenner);
-        ok = ok && mappe.schliessen();
+        ok = ok && mappe.schliessen() && ziel.uebernehmen();
     }
-    if (ok && ziel.uebernehmen())
-        return true;
-    dialoge.meldung("Fehler beim Schreiben der Datei " + datei.string() + " !");
-    return false;
+    dialoge.meldung(ok ? "Datei  > " + datei.string() + " < wurde geschrieben."
+                       : "Fehler beim Schreiben der Excel-Arbeitsmappe !");
+    return ok;
 }
 
 } // namespace tavona::austausch

@@ -176,7 +176,7 @@ private:
             }
             st[184].Summe += zulauf3;
             ++st[184].Anzahl;
-            st[184].Max = std::max(st[184].Max, zulauf3);
+            groesser(st[184], zulauf3);
             st[184].Ueberschreitungen += zulauf3 > e_.Zulaufgrenzen[1];
             st[186].Summe += zulauf3;
         }
@@ -191,7 +191,7 @@ private:
 
     void Minimum(const Tagessatz& satz, int tag, double zulauf1, double zulauf3) {
         Trockenwetter& tw = m_.TW;
-        m_.Statistik[184].Min = std::min(m_.Statistik[184].Min, zulauf1);
+        kleiner(m_.Statistik[184].Min, min184_, zulauf1);
         const double datum = Datum_kodieren(satz.datum());
         const bool werktag = ist_Arbeitstag(datum, e_.Fremdwassertage);
         if (z3_ > 0) {
@@ -209,18 +209,29 @@ private:
     void anderer_Tag(double zulauf1, double zulauf2, double zulauf3) {
         auto& st = m_.Statistik[188];
         if (!ist_Fehlwert(zulauf1))
-            st.Min = std::min(st.Min, zulauf1);
+            kleiner(st.Min, min188_, zulauf1);
         if (!ist_Fehlwert(zulauf3))
             st.Summe += zulauf3;
         if (!ist_Fehlwert(zulauf2))
             Stundenwert(st, zulauf2, e_.Zulaufgrenzen[2]);
     }
 
+    // The extremes of the inflow figures start from their first value, as
+    // those of the parameters do. The maximum follows the figure's count
+    // (just raised); the minimum of `Zulauf1` has no count of its own.
+    static void groesser(Parameterstatistik& st, double wert) {
+        st.Max = st.Anzahl == 1 ? wert : std::max(st.Max, wert);
+    }
+    static void kleiner(double& minimum, bool& gesetzt, double wert) {
+        minimum = gesetzt ? std::min(minimum, wert) : wert;
+        gesetzt = true;
+    }
+
     // Hourly maximum in m³/h of a maximum inflow in l/s.
     static void Stundenwert(Parameterstatistik& st, double zulauf2, double grenze) {
         const double stunde = zulauf2 * 3.6;
         ++st.Anzahl;
-        st.Max = std::max(st.Max, stunde);
+        groesser(st, stunde);
         st.Ueberschreitungen += stunde > grenze;
     }
 
@@ -239,6 +250,7 @@ private:
     char trenner_;
     Grenzen grenzen_;
     int z1_, z2_, z3_;
+    bool min184_ = false, min188_ = false;
 };
 
 double Quotient(double zaehler, double nenner, const std::string& was, Protokoll& protokoll) {

@@ -7,8 +7,13 @@
 #include "core/tagessatz.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
+
+namespace tavona {
+class Dialoge;
+}
 
 namespace tavona::monat {
 
@@ -28,10 +33,24 @@ private:
 struct Monatslesung {
     int Tage = 0; // days handed to the caller
     bool Fehler = false;
+    bool Datei_fehlt = false; // also an error
 };
 
 // Called for each day up to the end date with its position d (1..31) in `MonBuf`.
 using Tagesauswertung = std::function<void(int d, const Tagessatz& satz)>;
+
+// The messages of a month reading, which each evaluation words its own way.
+struct Lesemeldungen {
+    std::string nicht_gefunden; // the file's name follows
+    std::string mehr_als_31;
+    std::string unvollstaendig;
+};
+
+// Reads the month file `pfad` into `monbuf` as described below, with the
+// caller's messages.
+Monatslesung Monatsdatei_einlesen(const std::filesystem::path& pfad, const Lesemeldungen& texte,
+                                  Dialoge& dialoge, const Datum& ende, MonBuf& monbuf,
+                                  const Tagesauswertung& auswerten, int erster_tag = 1);
 
 // Reads the month file of `monat`/`jahr` into `monbuf` from day `erster_tag`
 // (the month's first day in the diary, Erster_Monatstag) up to `ende` (for a

@@ -41,9 +41,11 @@ private:
 };
 
 void speichern(Monatserstellung& e, Auswertungsumgebung& u, const Berichtslauf& lauf,
-               const Erstellter_Monat& m) {
+               Erstellter_Monat& m) {
     if (auto fehler = Monatsbericht_speichern(u, lauf, m.auswertung, e.variablen))
         e.log(*fehler);
+    else
+        m.gespeichert = true;
 }
 
 void Ergebnis_eintragen(Monatserstellung& e, Erstellter_Monat& m, int monat, bool alle_monate) {

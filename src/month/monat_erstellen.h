@@ -35,6 +35,7 @@ struct Monatserstellung {
 struct Erstellter_Monat {
     Monatsauswertung auswertung;
     InterneVariablen werte{};
+    bool gespeichert = false; // the result and "MOTXT_" reached the server
 };
 
 // The month as the settings of `lauf` ask for it: a month computed afresh is

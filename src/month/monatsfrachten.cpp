@@ -12,7 +12,7 @@ namespace tavona::monat {
 void Zulaufmessung::aufnehmen(double wert) {
     Summe += wert;
     ++Anzahl;
-    Max = std::max(Max, wert);
+    Max = Anzahl == 1 ? wert : std::max(Max, wert); // the first value, whatever it is
 }
 
 namespace {

@@ -7,15 +7,16 @@
 namespace tavona::monat {
 
 void Parameterstatistik::aufnehmen(double wert, const Tagessatz& satz) {
+    const bool erster = Anzahl == 0;
     ++Anzahl;
     const auto tag = std::uint8_t(satz.wert(kSlotTag));
     const auto monat = std::uint8_t(satz.wert(kSlotMonat));
-    if (wert < Min) {
+    if (erster || wert < Min) {
         Min = wert;
         MinTag = tag;
         MinMonat = monat;
     }
-    if (wert > Max) {
+    if (erster || wert > Max) {
         Max = wert;
         MaxTag = tag;
         MaxMonat = monat;

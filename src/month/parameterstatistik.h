@@ -25,8 +25,9 @@ struct Parameterstatistik {
     std::int32_t Ueberschreitungen = 0;
 
     // A present value of the day `satz`: count, sum and the extremes with their
-    // date; only a strictly smaller (larger) value moves the minimum (maximum),
-    // so the earlier of two equal days keeps it.
+    // date. The first value sets both extremes whatever it is (a meter reading
+    // above 99999 included); after it only a strictly smaller (larger) value
+    // moves the minimum (maximum), so the earlier of two equal days keeps it.
     void aufnehmen(double wert, const Tagessatz& satz);
 
     friend bool operator==(const Parameterstatistik&, const Parameterstatistik&) = default;

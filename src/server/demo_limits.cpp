@@ -88,9 +88,32 @@ void Grenzwerte(Limits& l) {
     }
 }
 
+// The estimated annual wastewater volume Qs and what the settings dialog
+// sums it from, so that the dialog shows and stores the same figure:
+// drinking water 1150000 m³ of which 8 % does not reach the plant, own
+// supply 40000 m³, other 12000 m³, trade and industry 148000 m³.
+void Jahresschmutzwasser(Limits& l) {
+    constexpr const char* kMengen[] = {"1150000", "8", "40000", "0", "12000", "148000"};
+    for (int n = 6; n <= 11; ++n)
+        l.setze(Schmutzwassermengen(n), kMengen[n - 6]);
+    l.setze(Schmutzwassermenge, "1258000");
+}
+
+// Inflow limits of the dry-weather hourly and daily inflow and of the
+// hourly inflow on other days (the design maximum): only a rain wave running
+// off goes beyond the dry-weather ones.
+void Zulaufgrenzwerte(Limits& l) {
+    using namespace musterstadt;
+    constexpr double kTw_Stunde = 324.0, kTw_Tag = 5500.0; // m³/h, m³/d
+    l.setze(Zulaufgrenzen(12), kTw_Stunde);
+    l.setze(Zulaufgrenzen(13), kTw_Tag);
+    l.setze(Zulaufgrenzen(14), kQmax_Sekunde * 3.6);
+}
+
 void Jahresbericht(Limits& l) {
     using namespace musterstadt;
-    l.setze(Schmutzwassermenge, "1250000");
+    Jahresschmutzwasser(l);
+    Zulaufgrenzwerte(l);
     Grenzwerte(l);
     // Exceedances count from May to October or at wastewater of 12 °C and more.
     l.setze(UebStart, 5);

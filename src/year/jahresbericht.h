@@ -5,6 +5,7 @@
 // and the annual statistics. The drawn report, the grid, the template report
 // and tavona-cli all read this one state.
 
+#include "catalogue/jahresspalte.h"
 #include "month/parameterstatistik.h"
 
 #include <array>
@@ -26,8 +27,8 @@ inline constexpr const char* kTemporaere_Jahresdatei = "_TEMP1.TVW";
 // One month of the temporary annual file.
 struct JahrProto {
     PtStatRec Statistik;
-    std::uint8_t AnzTW = 0;    // dry-weather days with an inflow value
-    double SummeZulauf = 0.0;  // the month's total inflow (daily-inflow role)
+    std::uint8_t AnzTW = 0;     // dry-weather days with an inflow value
+    double SummeZulauf = 0.0;   // the month's total inflow (daily-inflow role)
     double Schmutzwasser = 0.0; // m³
     double MaxTWZulauf = 0.0;   // largest daily inflow of a dry-weather day
     friend bool operator==(const JahrProto&, const JahrProto&) = default;
@@ -91,6 +92,12 @@ struct Jahresbericht {
     int LetzterMonat = 0;
     bool Lesefehler = false;
     bool Auswertungsfehler = false;
+    // LIMITS.INI "Gesamtzulauf_hochrechnen": 182's annual sum is the total of
+    // the month results.
+    bool Gesamtzulauf_hochrechnen = true;
+
+    // The annual parameter list ("JPARM32.TVW"): one report column each.
+    std::vector<katalog::Jahresspalte> Spalten;
 
     // Record k - 1 is month k, months 1..LetzterMonat (also written to the
     // temporary annual file).
@@ -100,16 +107,20 @@ struct Jahresbericht {
     // Annual wastewater and extraneous water.
     double JSW = 0.0; // m³/a
     double Fremdwasser_Prozent = 0.0;
-    std::array<double, 13> Monatsprozent{};          // [1..12]
-    std::array<FremdwasserMonat, 13> Fremdwasser{};  // [1..12]
-    std::array<int, 3> Zusatzindex{};                // [1], [2]; < 1 none
-    double Gesamtzulauf_Monatsergebnisse = 0.0;      // sum of the month results' 182 sums
+    std::array<double, 13> Monatsprozent{};         // [1..12]
+    std::array<FremdwasserMonat, 13> Fremdwasser{}; // [1..12]
+    std::array<int, 3> Zusatzindex{};               // [1], [2]; < 1 none
+    double Gesamtzulauf_Monatsergebnisse = 0.0;     // sum of the month results' 182 sums
 
     // Limit table, index 1..253 (element 0 unused).
     std::array<Grenzwert, 254> Grenzwerte{};
 
     // Annual accumulators (after `Jahresauswertung`), the previous year's
-    // statistics and the difference table.
+    // statistics and the difference table. What the report shows and stores
+    // of the year is `Anzeigewerte(bericht)` (jahresauswertung.h): the
+    // accumulators with 182, 183, 185 and 186 completed. A value that the
+    // year cannot give (186's mean without dry-weather days) is the missing
+    // mark -999 (`kFehlwert`) there and in `Differenz`, shown as "n.v.".
     PtStatRec Jahreswerte;
     std::array<std::uint8_t, 250> Fehlmonate{};
     PtStatRec Vorjahr;

@@ -86,6 +86,9 @@ private slots:
                                               QStringLiteral("Monatsbericht tabellarisch"),
                                               QStringLiteral("Monatsbericht in Kurzform"),
                                               QStringLiteral("Neues Tagesprotokoll"),
+                                              QStringLiteral("Jahresbericht mit Monatswerten"),
+                                              QStringLiteral("Jahresbericht tabellarisch"),
+                                              QStringLiteral("Jahresbericht in Kurzform"),
                                               QStringLiteral("Statistik")}));
         QMenu* kurz = Menue(knopf, "Berichte_kurz");
         QVERIFY(kurz);
@@ -94,7 +97,9 @@ private slots:
             waehlbar(kurz),
             (QStringList{QStringLiteral("Tagesprotokoll"), QStringLiteral("Statistik"),
                          QStringLiteral("Monatsbericht lang"), QStringLiteral("Monatsbericht kurz"),
-                         QStringLiteral("Monatsbericht tabellarisch")}));
+                         QStringLiteral("Monatsbericht tabellarisch"),
+                         QStringLiteral("Jahresbericht lang"), QStringLiteral("Jahresbericht kurz"),
+                         QStringLiteral("Jahresbericht tabellarisch")}));
         if (qEnvironmentVariableIsSet("TAVONA_FENSTER_AUSGABE")) {
             fenster().grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE"));
             wahl->grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE") + ".wahl.png");

@@ -176,6 +176,24 @@ TEST_F(Monatsauswertung_Test, StatistikMitDatumUndGleichstand) {
     EXPECT_EQ(m.Statistik[1].Mittel, 0.0);
 }
 
+TEST_F(Monatsauswertung_Test, ZaehlerstandUeber99999SetztBeideExtreme) {
+    // A meter reading grows past the start value of the minimum; a value
+    // below the start value of the maximum is as much a value.
+    for (int d = 1; d <= 30; ++d)
+        tag(d).setze(kStrom, 150000.0 + 100.0 * d);
+    tag(5).setze(kBSB_Zulauf, -150000.0);
+    const auto m = auswerten();
+    const auto& strom = m.Statistik[kStrom];
+    EXPECT_EQ(strom.Min, 150100.0);
+    EXPECT_EQ(strom.MinTag, 1);
+    EXPECT_EQ(strom.Max, 153000.0);
+    EXPECT_EQ(strom.MaxTag, 30);
+    const auto& bsb = m.Statistik[kBSB_Zulauf];
+    EXPECT_EQ(bsb.Min, -150000.0);
+    EXPECT_EQ(bsb.Max, -150000.0);
+    EXPECT_EQ(bsb.MaxTag, 5);
+}
+
 TEST_F(Monatsauswertung_Test, FehlendeTageMeldenUndWeiterrechnen) {
     // Three days are missing from the file; the last record is the 30th.
     tage.erase(tage.begin() + 10, tage.begin() + 13);

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
 
 using namespace tavona;
 using namespace tavona::katalog;
@@ -221,6 +222,57 @@ TEST(DemoDateien, Saetze_kommen_unverkuerzt_an_und_Jahresspalten_nennen_Katalogw
                 return s.Index == index;
             })) << spalte.Statistik;
         }
+    }
+}
+
+// The annual report of the treatment plant finds every statistic code and
+// the evaluation's own figures among its columns, an estimated annual
+// wastewater volume that the settings dialog sums to the same figure, extra
+// indices in use, limits in each of the five rows and the inflow limits.
+TEST(DemoDateien, Musterstadt_hat_was_der_Jahresbericht_braucht) {
+    auto& db = *Demo().db;
+    const auto spalten = Saetze_lesen<Jahresspalte>(Dateien(db, 1).at("JPARM32.TVW")).value();
+    std::set<std::string> codes;
+    std::set<int> eigene;
+    for (const auto& spalte : spalten) {
+        codes.insert(spalte.Statistik.substr(0, spalte.Statistik.size() - 3));
+        const int index = std::stoi(spalte.Statistik.substr(spalte.Statistik.size() - 3));
+        if (index >= 181 && index <= 189)
+            eigene.insert(index);
+    }
+    EXPECT_EQ(codes, (std::set<std::string>{"Anz", "Max", "Min", "Mit", "Sum", "Ueb"}));
+    EXPECT_EQ(eigene, (std::set<int>{181, 182, 183, 184, 185, 186, 187, 188}));
+
+    const Limits limits(db, 1);
+    const auto zahl = [&](const auto& schluessel) {
+        return Zahl_umwandeln(limits.text(schluessel.sektion, schluessel.name)).value_or(-1.0);
+    };
+    // Qs = drinking water less its share not reaching the plant, own supply
+    // likewise, other and industrial wastewater.
+    const auto menge = [&](int n) { return zahl(limits_ini::Schmutzwassermengen(n)); };
+    const double qs = std::floor(menge(6) * (100 - menge(7)) / 100) +
+                      std::floor(menge(8) * (100 - menge(9)) / 100) + menge(10) + menge(11);
+    EXPECT_GT(qs, 0.0);
+    EXPECT_EQ(zahl(limits_ini::Schmutzwassermenge), qs);
+    const auto katalog = Katalog_von(db, 1);
+    for (const auto* k : {&limits_ini::Zusatzindex_1, &limits_ini::Zusatzindex_2}) {
+        const int index = int(zahl(*k));
+        EXPECT_TRUE(std::any_of(katalog.begin(), katalog.end(), [&](const Katalogsatz& s) {
+            return s.Index == index;
+        })) << k->name;
+    }
+    for (int n = 1; n <= 5; ++n) {
+        const double bescheid = zahl(limits_ini::Bescheidsgrenzwerte(n));
+        const double erklaert = zahl(limits_ini::Erklaerte_Grenzwerte(n));
+        EXPECT_GT(erklaert, 0.0) << n;
+        EXPECT_LT(erklaert, bescheid) << n;
+        EXPECT_LT(bescheid, 999.0) << n;
+    }
+    // Inflow limits set: the default 999 m³/d would count every dry day as exceedance.
+    for (int n = 12; n <= 14; ++n) {
+        const double grenze = zahl(limits_ini::Zulaufgrenzen(n));
+        EXPECT_GT(grenze, 0.0) << n;
+        EXPECT_NE(grenze, 999.0) << n;
     }
 }
 

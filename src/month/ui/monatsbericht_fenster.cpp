@@ -7,12 +7,11 @@
 #include "core/protokoll.h"
 #include "core/sitzung.h"
 #include "core/tavona_ini.h"
-#include "core/ui/formposition.h"
 #include "core/ui/dateidialoge.h"
+#include "core/ui/formposition.h"
 #include "month/monatsbericht_druck.h"
 #include "month/monatsdetails_export.h"
 #include "month/qt/monatsbericht_pdf.h"
-#include "report/aufzeichnung.h"
 #include "report/pdf_vorschlag.h"
 #include "report/qt/drucker.h"
 #include "report/ui/fenstergroesse.h"
@@ -227,22 +226,13 @@ void TFo_MoPrt::anzeigen() {
     const int punkte = int(std::lround(groesse / skalierung_));
     ansicht_->setze_Schrift(schrift, punkte);
     ansicht_->setEnabled(seiten_->Ansicht_aktiv());
-    Bildpapier_anpassen(punkte);
+    Bildpapier_anpassen();
 }
 
-// The screen font is larger than the printer's: a page whose lines reach
-// below the landscape sheet gets a taller sheet (in proportion), so that
-// every day and statistics row stays visible.
-void TFo_MoPrt::Bildpapier_anpassen(int punkte) {
-    bericht::Aufzeichnung probe;
-    probe.setze_Schriftgroesse(punkte);
-    zeichnen(probe);
-    int unten = 0;
-    for (const auto& t : probe.Texte())
-        unten = std::min(unten, t.y - t.schrift.Hoehe / 2);
+// The screen font is larger than the printer's: the sheet grows with the page.
+void TFo_MoPrt::Bildpapier_anpassen() {
     const bericht::Papier papier = bericht::Papier_quer();
-    const double hoehe = std::max(papier.hoehe_mm, -unten / 10.0 + 5.0);
-    ansicht_->setze_Papier(papier.breite_mm * hoehe / papier.hoehe_mm, hoehe);
+    ansicht_->Papier_an_Inhalt(papier.breite_mm, papier.hoehe_mm);
     ansicht_->einpassen(panel_->height());
 }
 

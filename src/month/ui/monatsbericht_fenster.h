@@ -85,7 +85,7 @@ private:
     void Auswahl_fuellen();
     void Seitenschritt(std::optional<std::string> meldung);
     void anzeigen();
-    void Bildpapier_anpassen(int punkte);
+    void Bildpapier_anpassen();
     void zeichnen(bericht::Leinwand& leinwand);
     Monatsdetails_Inhalt Details() const;
     bool Seiten_drucken(const std::vector<Druckseite>& seiten, int von, const QString& muster);

@@ -13,13 +13,9 @@
 #include "month/variablenliste_holen.h"
 #include "report/pdf_vorschlag.h"
 #include "report/protokolltag.h"
-#include "report/qt/messleinwand.h"
-#include "report/ui/druckoptionen_dialog.h"
 #include "report/ui/fenstergroesse.h"
 #include "report/ui/tagesformulare_lauf.h"
-#include "report/ui/vorlagen_designer.h"
-#include "report/ui/vorlagenwahl.h"
-#include "report/ui/vorschau_fenster.h"
+#include "report/ui/vorlagenbericht.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -185,31 +181,14 @@ void TFo_Monatsberichte::Vorlagenbericht(const Monatsauswertung& m, const Intern
         Kurzberichtinhalt_bauen({k_.server_ini, u.limits_ini, u.anlage, lauf, m, variablen_, werte,
                                  liste, s.Dezimaltrenner});
     const bericht::Fehlermeldung melden = [&](const std::string& t) { u.monat.dialoge.meldung(t); };
-    const std::string name = u.monat.tavona_ini.lies(tavona_ini::Vorlage_Monat);
-    const auto quelle = bericht::Vorlagendatei(s, name);
-
-    if (lauf.Designer && u.monat.tavona_ini.lies(tavona_ini::LL_Designer)) {
-        bericht::TFo_Vorlagendesigner designer(
-            u.monat.dialoge, quelle, Datei_im_Verzeichnis(s.Programmverzeichnis, name),
-            [&](bericht::Berichtsjob& job) { Monatsbericht_kurz(job, inhalt, melden); },
-            QString::fromUtf8(kTitel), this);
-        designer.exec();
-        return;
-    }
-    // The ask flag lets the user pick the template and set the printer first.
-    const bool abfrage = u.monat.tavona_ini.lies(tavona_ini::LL_Abfrage);
-    auto vorlage =
-        bericht::Vorlage_holen(s, u.monat.dialoge, name, abfrage, QString::fromUtf8(kTitel), this);
-    if (!vorlage || (abfrage && !bericht::Druckoptionen_waehlen(this)))
-        return;
-    const bericht::Messleinwand mass;
-    bericht::Berichtsjob job(mass.leinwand());
-    job.Vorlage_setzen(std::move(*vorlage));
-    Monatsbericht_kurz(job, inhalt, melden);
-    bericht::TFo_Vorschau vorschau(job, QString::fromUtf8(kTitel), this);
-    vorschau.setze_Pdf_Vorschlag(bericht::Pdf_Vorschlag(
-        u.monat.tavona_ini, bericht::Pdf_Name_Monat("Monatsbericht", lauf.Jahr, lauf.Monat)));
-    vorschau.exec();
+    bericht::Vorlagenbericht_zeigen(
+        {s, u.monat.dialoge, u.monat.tavona_ini, u.monat.tavona_ini.lies(tavona_ini::Vorlage_Monat),
+         QString::fromUtf8(kTitel),
+         lauf.Designer && u.monat.tavona_ini.lies(tavona_ini::LL_Designer),
+         [&](bericht::Berichtsjob& job) { Monatsbericht_kurz(job, inhalt, melden); },
+         bericht::Pdf_Vorschlag(u.monat.tavona_ini,
+                                bericht::Pdf_Name_Monat("Monatsbericht", lauf.Jahr, lauf.Monat))},
+        this);
 }
 
 bool TFo_Monatsberichte::Details_exportieren(int monat, int jahr, const Monatsauswertung& m,

@@ -1,9 +1,12 @@
 #include "report/ui/seitenansicht.h"
 
+#include "report/aufzeichnung.h"
 #include "report/qt/qt_leinwand.h"
 #include "report/seitenansicht.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace tavona::bericht {
 
@@ -15,6 +18,18 @@ void Seitenansicht::setze_Papier(double breite_mm, double hoehe_mm) {
     breite_ = breite_mm;
     hoehe_ = hoehe_mm;
     update();
+}
+
+void Seitenansicht::Papier_an_Inhalt(double breite_mm, double hoehe_mm) {
+    Aufzeichnung probe;
+    probe.setze_Schriftname(schriftname_);
+    probe.setze_Schriftgroesse(schriftgroesse_);
+    zeichnen_auf(probe);
+    int unten = 0;
+    for (const auto& t : probe.Texte())
+        unten = std::min(unten, t.y - t.schrift.Hoehe / 2);
+    const double hoehe = std::max(hoehe_mm, -unten / 10.0 + 5.0);
+    setze_Papier(breite_mm * hoehe / hoehe_mm, hoehe);
 }
 
 void Seitenansicht::setze_Schrift(const std::string& name, int punkte) {

@@ -19,6 +19,10 @@ public:
     explicit Seitenansicht(QWidget* eltern = nullptr);
 
     void setze_Papier(double breite_mm, double hoehe_mm);
+    // The sheet `breite_mm` x `hoehe_mm`, made taller (in proportion) when the
+    // page drawn at the screen font size reaches below it, so that every line
+    // stays visible.
+    void Papier_an_Inhalt(double breite_mm, double hoehe_mm);
     void setze_Schrift(const std::string& name, int punkte);
     void setze_Zeichnen(Zeichnen zeichnen);
     // The sheet as shown, drawn onto another canvas (tests read a recording).

@@ -1,4 +1,4 @@
-#include "cli/pdf_datei.h"
+#include "cli/ausgabedatei.h"
 
 #include "cli/arbeitsplatz.h"
 
@@ -6,8 +6,8 @@
 
 namespace tavona::cli {
 
-void Pdf_schreiben(const std::filesystem::path& ziel,
-                   const std::function<bool(const QString&)>& schreiben) {
+void Datei_schreiben(const std::filesystem::path& ziel,
+                     const std::function<bool(const QString&)>& schreiben) {
     auto teil = ziel;
     teil += ".teil";
     const bool geschrieben = schreiben(QString::fromStdString(teil.string()));
