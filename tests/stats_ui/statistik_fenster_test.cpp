@@ -242,8 +242,11 @@ private slots:
         QVERIFY(std::filesystem::exists(ziel / "SUMMENHÄUFIGKEIT.XLS"));
         // A workbook is a zip archive.
         QCOMPARE(test::datei_lesen(ziel / "SUMMENHÄUFIGKEIT.xlsx").substr(0, 2), std::string("PK"));
-        QCOMPARE(a_->dialoge.texte.back(),
+        const auto& t = a_->dialoge.texte;
+        QCOMPARE(t[t.size() - 2],
                  "Datei  > " + (ziel / "SUMMENHÄUFIGKEIT.XLS").string() + " < wurde geschrieben.");
+        QCOMPARE(t.back(),
+                 "Datei  > " + (ziel / "SUMMENHÄUFIGKEIT.xlsx").string() + " < wurde geschrieben.");
     }
 };
 
