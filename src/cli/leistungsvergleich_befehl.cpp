@@ -171,6 +171,9 @@ int Leistungsvergleich(Arbeitsplatz& platz, const std::vector<std::string>& args
     Umrechnungsdialoge dialoge(o.schalter("--bsb-umrechnen"), o.schalter("--p-umrechnen"));
     const auto vorgaben = Leistungsvorgaben_lesen(platz.limits_ini, platz.anlage.rollen,
                                                   platz.anlage.Messbasis, dialoge);
+    if (vorgaben.Hinweis_Vorklaerung)
+        ausgeben("Hinweis : Indizes für Zulauf / Ablauf-Vorklärung sind identisch. Keine "
+                 "Vorklärung vorhanden ?");
     if (!vorgaben.Ansicht_frei)
         throw Befehlsfehler(
             "Die Zulaufindizes der Anlage fehlen; kein Leistungsvergleich möglich.");
