@@ -58,13 +58,8 @@ const char* const kNamen[] = {"BSB", "CSB", "NH4-N", "NO3-N", "NO2-N", "P-ges", 
 
 Json Ablauf_als_Json(const Gesamtleistungsbericht& g, std::size_t i) {
     const auto& p = g.Werte;
-    const bool ohne_Grenze = i == Ablauf::NO3 || i == Ablauf::NO2;
-    const bool ohne_Fracht = ohne_Grenze || i == Ablauf::NH4;
     const bool gemessen = p.Ablauf_Anzahl[i] >= 1;
-    const std::size_t stoff = i == Ablauf::BSB    ? 0
-                              : i == Ablauf::CSB  ? 1
-                              : i == Ablauf::Pges ? 2
-                                                  : 3;
+    const auto stelle = Frachtstelle(i);
     const auto wenn = [](bool da, auto wert) { return da ? Json(wert) : Json(); };
     return Json()
         .feld("name", kNamen[i])
@@ -72,11 +67,12 @@ Json Ablauf_als_Json(const Gesamtleistungsbericht& g, std::size_t i) {
         .feld("anzahl", p.Ablauf_Anzahl[i])
         .feld("max", p.Ablauf_Max[i])
         .feld("mittel", p.Ablauf_Mittel[i])
-        .feld("grenzwert", wenn(!ohne_Grenze && g.Grenzwert[i] != 999.0, g.Grenzwert[i]))
-        .feld("ueberschreitungen", wenn(!ohne_Grenze && gemessen, p.Ablauf_Ueberschreitungen[i]))
-        .feld("stufe", wenn(!ohne_Grenze && gemessen, int(g.Stufe[i])))
-        .feld("fracht", wenn(!ohne_Fracht && gemessen, p.FraAbl_Mittel[stoff]))
-        .feld("wirkgrad", wenn(!ohne_Fracht && gemessen, p.Abbau_Mittel[stoff]));
+        .feld("grenzwert", wenn(!ohne_Grenzwert(i) && g.Grenzwert[i] != 999.0, g.Grenzwert[i]))
+        .feld("ueberschreitungen",
+              wenn(!ohne_Grenzwert(i) && gemessen, p.Ablauf_Ueberschreitungen[i]))
+        .feld("stufe", wenn(!ohne_Grenzwert(i) && gemessen, int(g.Stufe[i])))
+        .feld("fracht", wenn(stelle && gemessen, stelle ? p.FraAbl_Mittel[*stelle] : 0.0))
+        .feld("wirkgrad", wenn(stelle && gemessen, stelle ? p.Abbau_Mittel[*stelle] : 0.0));
 }
 
 Json Als_Json(int anlage, const Zeitraum& z, const leistung::Leistungsvergleich& l) {

@@ -237,8 +237,9 @@ TEST_F(Leistungsbericht_Test, JedeZeileWirdGedruckt) {
         EXPECT_EQ(zaehle("> 30"), 1);
         EXPECT_EQ(zaehle("30,3"), 1); // the largest dry-weather inflow, one decimal
         EXPECT_EQ(zaehle("Zeitraum : Januar  2024 bis Dezember  2024"), job.Seitenzahl());
-        if (unten != 0)
+        if (unten != 0) {
             EXPECT_GE(job.Seitenzahl(), 6);
+        }
     }
 }
 
