@@ -88,6 +88,14 @@ Json Als_Json(int anlage, const Zeitraum& z, const leistung::Leistungsvergleich&
                              .feld("mittel_vorklaerung", w.Vorklaerung_Mittel)
                              .feld("fracht", w.Fracht));
     }
+    // The inflow measurements of the stored months (measurement bases 1..6).
+    const char* const basen[] = {"BSB", "CSB-Bio", "Nges-Bio", "Pges-Bio", "BSB-Bio", "NH4-N"};
+    Json::Liste messungen;
+    for (std::size_t b = 0; b < 6; ++b)
+        messungen.push_back(Json()
+                                .feld("name", basen[b])
+                                .feld("mittel", p.Messung_Mittel[b])
+                                .feld("anzahl", p.Messung_Anzahl[b]));
     const auto datum = [](int monat, int jahr) {
         return (monat < 10 ? "0" : "") + std::to_string(monat) + "." + std::to_string(jahr);
     };
@@ -108,6 +116,7 @@ Json Als_Json(int anlage, const Zeitraum& z, const leistung::Leistungsvergleich&
         .feld("bsb_fracht_bio", p.FraZulBio1_Mittel)
         .feld("strom_gesamt", l.StromGes)
         .feld("strom_bio", l.StromBio)
+        .feld("messungen", std::move(messungen))
         .feld("bsb_umrechnung", l.BSB_Umrechnung)
         .feld("p_umrechnung", l.P_Umrechnung)
         .feld("ablauf", std::move(ablauf))

@@ -66,6 +66,22 @@ class CliLeistungsvergleichTest : public QObject {
         return monat::Monatsergebnis_lesen(std::string_view(satz.data(), satz.size()));
     }
 
+    // The performance limits LeiGr1..4 set in the plant's LIMITS.INI, as the
+    // dialog's page "Grenzwerte" leaves them.
+    bool Grenzwerte_setzen() {
+        test::Arbeitsplatz a(server_->port());
+        if (!a.anmelden("BETRIEBSLEITER", "LEITUNG"))
+            return false;
+        a.daten().Transferdatei = "LIMITS.INI";
+        if (!a.befehl("CX", "@_ANL1", kHeute))
+            return false;
+        const auto datei = a.ordner / "LIMITS.INI";
+        datei_schreiben(datei, datei_lesen(datei) +
+                                   "\r\n[Leistungsgrenzen]\r\nLeiGr1=200\r\nLeiGr2=10000\r\n"
+                                   "LeiGr3=30\r\nLeiGr4=1500\r\n");
+        return a.befehl("WX", "@_ANL1", kHeute);
+    }
+
     std::string Text(const std::filesystem::path& pdf) {
         const auto text = ordner_ / "text.txt";
         if (ausfuehren("pdftotext -layout " + pdf.string() + " " + text.string()) != 0)
@@ -153,9 +169,12 @@ private slots:
                  lauf.fehler.c_str());
     }
 
-    // Every row of the PDF carries text, unit and the value of the JSON.
+    // Every row of the PDF carries text, unit, limit and the value of the JSON.
     void PdfZeigtDieZahlenDesJson() {
-        const QJsonObject j = Objekt(Vergleich("01.2024", "12.2024", "--json").ausgabe);
+        QVERIFY(Grenzwerte_setzen());
+        const Lauf json = Vergleich("01.2024", "12.2024", "--json");
+        QVERIFY2(json.fehler.find("Grenzwerte") == std::string::npos, json.fehler.c_str());
+        const QJsonObject j = Objekt(json.ausgabe);
         const auto pdf = ordner_ / "leistung.pdf";
         const Lauf lauf = Vergleich("01.2024", "12.2024", "--pdf " + pdf.string());
         QVERIFY2(lauf.code == 0, lauf.fehler.c_str());
@@ -164,19 +183,36 @@ private slots:
         const struct {
             const char* zeile;
             const char* einheit;
+            const char* grenze;
             const char* schluessel;
         } zulauf[] = {
-            {"Größter Trockenwetterzufluss", "l/s", "max_tw_zulauf_ls"},
-            {"Größter Trockenwetter-Tageszufluss", "m³/d", "max_tw_zulauf_m3"},
-            {"Mittlerer Trockenwetter-Tageszufluss", "m³/d", "tages_tw_mittel"},
-            {"Jahresabwassermenge", "m³/a", "gesamtzulauf"},
-            {"Jahresschmutzwassermenge", "m³/a", "jahresschmutzwasser"},
-            {"Fremdwasseranteil", "%", "fremdwasser_prozent"},
-            {"BSB5-Fracht im Zulauf", "kg/d", "bsb_fracht"},
-            {"Einwohnerwerte aus der BSB5-Fracht", "EW", "einwohnerwerte"},
+            {"Größter Trockenwetterzufluss", "l/s", "200", "max_tw_zulauf_ls"},
+            {"Größter Trockenwetter-Tageszufluss", "m³/d", "10000", "max_tw_zulauf_m3"},
+            {"Mittlerer Trockenwetter-Tageszufluss", "m³/d", "", "tages_tw_mittel"},
+            {"Jahresabwassermenge", "m³/a", "", "gesamtzulauf"},
+            {"Jahresschmutzwassermenge", "m³/a", "", "jahresschmutzwasser"},
+            {"Fremdwasseranteil", "%", "30", "fremdwasser_prozent"},
+            {"BSB5-Fracht im Zulauf", "kg/d", "1500", "bsb_fracht"},
+            {"Einwohnerwerte aus der BSB5-Fracht", "EW", "", "einwohnerwerte"},
         };
         for (const auto& z : zulauf)
-            enthalten(Zeile(text, z.zeile), {z.einheit, Feldzahl(j[z.schluessel].toDouble())});
+            enthalten(Zeile(text, z.zeile),
+                      {z.einheit, z.grenze, Feldzahl(j[z.schluessel].toDouble())});
+        // The inflow measurements with their counts.
+        const QJsonArray messungen = j["messungen"].toArray();
+        const struct {
+            const char* zeile;
+            int basis;
+        } messung[] = {{"BSB5 im Zulauf, Mittelwert", 0},
+                       {"CSB im Zulauf zur Biologie", 1},
+                       {"Pges im Zulauf, Mittelwert", 3},
+                       {"NH4-N im Zulauf, Mittelwert", 5}};
+        for (const auto& m : messung) {
+            const QJsonObject o = messungen[m.basis].toObject();
+            QVERIFY(o["anzahl"].toInt() > 0);
+            enthalten(Zeile(text, m.zeile), {"mg/l", std::to_string(o["anzahl"].toInt()),
+                                             Feldzahl(o["mittel"].toDouble())});
+        }
         const QJsonArray ablauf = j["ablauf"].toArray();
         const auto zahlen = [&](const char* k) {
             std::vector<std::string> z;
