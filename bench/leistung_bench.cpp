@@ -122,7 +122,7 @@ void BM_Leistungsvergleich_als_PDF(benchmark::State& state) {
     Jahr j;
     const auto e = j.erstellen();
     const std::filesystem::path vorlagen(TAVONA_VORLAGEN);
-    const auto texte = Leistungstexte::lesen(vorlagen / kLeistungstextdatei, {});
+    const auto texte = Leistungstexte::lesen(TAVONA_LEISTXT, {});
     const auto vorlage = std::get<bericht::Berichtsvorlage>(
         bericht::Vorlage_lesen(vorlagen / "Leistungsvergleich_2018.lst"));
     IniDatei server_ini{j.tmp / "SERVER.INI"};

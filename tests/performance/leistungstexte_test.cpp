@@ -58,9 +58,8 @@ TEST(Leistungstexte, OhneDateiLeer) {
 // Windows-1252.
 TEST(Leistungstexte, MitgelieferteDateiKenntJedenCode) {
     std::vector<std::string> protokoll;
-    const auto texte =
-        Leistungstexte::lesen(std::filesystem::path(TAVONA_VORLAGEN) / kLeistungstextdatei,
-                              [&](const std::string& t) { protokoll.push_back(t); });
+    const auto texte = Leistungstexte::lesen(std::filesystem::path(TAVONA_LEISTXT),
+                                             [&](const std::string& t) { protokoll.push_back(t); });
     EXPECT_TRUE(protokoll.empty());
     for (const char* code : {"a",  "b1", "b2", "j1", "j2", "j1a", "j2a", "c", "d1", "d2", "d1a",
                              "d3", "e",  "f",  "i",  "i1", "i2",  "g2",  "h", "ht", "sb", "zf",
