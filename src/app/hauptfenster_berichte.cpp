@@ -8,6 +8,7 @@
 #include "diary/ui/messwerte_seite.h"
 #include "month/ui/einstellungen_bearbeiten.h"
 #include "month/ui/monatsbericht_starten.h"
+#include "performance/ui/leistung_starten.h"
 #include "report/protokolltag.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/tagesprotokoll_fenster.h"
@@ -43,7 +44,10 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     eintrag(wahl, "Jahresbericht mit Monatswerten");
     eintrag(wahl, "Jahresbericht tabellarisch");
     eintrag(wahl, "Jahresbericht in Kurzform");
-    eintrag(wahl, "Leistungsvergleich");
+    const auto leistung = [this] {
+        leistung::Leistungsvergleich_oeffnen(Einstellungsbearbeitung_bauen());
+    };
+    eintrag(wahl, "Leistungsvergleich", leistung);
     eintrag(wahl, "Statistik");
     eintrag(wahl, "Eigenkontrollverordnung");
 
@@ -54,8 +58,9 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     eintrag(kurz, "Monatsbericht lang", lang);
     eintrag(kurz, "Monatsbericht kurz", kurz_bericht);
     eintrag(kurz, "Monatsbericht tabellarisch", tabellarisch);
-    for (const char* titel : {"Leistungsvergleich", "Jahresbericht lang", "Jahresbericht kurz",
-                              "Jahresbericht tabellarisch"})
+    eintrag(kurz, "Leistungsvergleich", leistung);
+    for (const char* titel :
+         {"Jahresbericht lang", "Jahresbericht kurz", "Jahresbericht tabellarisch"})
         eintrag(kurz, titel);
 
     connect(knopf, &QPushButton::clicked, this,

@@ -82,14 +82,16 @@ private slots:
         QCOMPARE(waehlbar(wahl), (QStringList{QStringLiteral("Monatsbericht mit Einzelwerten"),
                                               QStringLiteral("Monatsbericht tabellarisch"),
                                               QStringLiteral("Monatsbericht in Kurzform"),
-                                              QStringLiteral("Neues Tagesprotokoll")}));
+                                              QStringLiteral("Neues Tagesprotokoll"),
+                                              QStringLiteral("Leistungsvergleich")}));
         QMenu* kurz = Menue(knopf, "Berichte_kurz");
         QVERIFY(kurz);
         QCOMPARE(kurz->actions().size(), 9);
         QCOMPARE(waehlbar(kurz), (QStringList{QStringLiteral("Tagesprotokoll"),
                                               QStringLiteral("Monatsbericht lang"),
                                               QStringLiteral("Monatsbericht kurz"),
-                                              QStringLiteral("Monatsbericht tabellarisch")}));
+                                              QStringLiteral("Monatsbericht tabellarisch"),
+                                              QStringLiteral("Leistungsvergleich")}));
         if (qEnvironmentVariableIsSet("TAVONA_FENSTER_AUSGABE")) {
             fenster().grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE"));
             wahl->grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE") + ".wahl.png");
