@@ -1,0 +1,338 @@
+// The performance comparison from the main window against a real demo
+// server: the months of the last full year stored as "Alle Monate" stores
+// them, both menu entries, the dialog's opening with its settings and choice
+// rules, the period checks, the month text of a new start month, and
+// " Ansicht" through the report engine to the preview and a PDF file.
+// TAVONA_LEISTUNG_AUSGABE (a folder) keeps the PDF and a picture of each page
+// of the dialog.
+
+#include "app/hauptfenster_arbeitsplatz.h"
+
+#include "core/dateien.h"
+#include "core/kalender.h"
+#include "core/limits_ini.h"
+#include "core/tavona_ini.h"
+#include "core/zahlen.h"
+#include "gemeinsam/serverprozess.h"
+#include "month/monat_erstellen.h"
+#include "month/monatstabelle.h"
+#include "month/monatstext.h"
+#include "month/variablenliste_holen.h"
+#include "month_ui/monatsplatz.h"
+#include "performance/gesamtleistungsbericht.h"
+#include "performance/ui/leistung_fenster.h"
+#include "report/aufzeichnung.h"
+#include "report/ui/druckoptionen_dialog.h"
+#include "report/ui/vorlagen_designer.h"
+#include "report/ui/vorschau_fenster.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace tavona;
+using leistung::TFo_Leistung_2018;
+
+namespace {
+
+// "Alle Monate" of `jahr` from a second workstation, as the table report stores them.
+void Monate_speichern(std::uint16_t port, int jahr) {
+    test::Monatsplatz p(port);
+    QVERIFY(p.laden(1, jahr));
+    p.au.unbeaufsichtigt = true;
+    const auto variablen = monat::Variablenliste_holen(p.a.verbindung, p.a.sitzung, p.a.server_ini);
+    austausch::Tabelle tabelle = monat::Monatstabelle_anlegen();
+    std::vector<std::string> zeilen;
+    monat::Monatserstellung e{
+        p.au, variablen, tabelle, zeilen, [](const std::string&) {}, [] { return true; }};
+    monat::Alle_Monate_erstellen(e, p.lauf, jahr, [](int, const monat::Monatsauswertung&) {});
+}
+
+std::string Zahl(double wert, int dezimalen) {
+    return Zahl_formatieren(wert, dezimalen, ',');
+}
+
+void Zeitraum_setzen(TFo_Leistung_2018& d, int von_monat, int von_jahr, int bis_monat,
+                     int bis_jahr) {
+    d.cb_Start()->setCurrentIndex(von_monat - 1);
+    d.sp_Jahr1()->setValue(von_jahr);
+    d.cb_Ende()->setCurrentIndex(bis_monat - 1);
+    d.sp_Jahr2()->setValue(bis_jahr);
+}
+
+void Grenze_eingeben(TFo_Leistung_2018& d, int n, const char* text) {
+    d.LeiGr(n)->setText(QString::fromUtf8(text));
+    emit d.LeiGr(n)->editingFinished();
+}
+
+} // namespace
+
+class LeistungsvergleichTest : public QObject {
+    Q_OBJECT
+
+    test::TempVerzeichnis daten;
+    std::unique_ptr<test::Serverprozess> server;
+    std::unique_ptr<test::Arbeitsplatz> platz;
+    // The last full year of the demo diary.
+    int jahr = QDate::currentDate().year() - 1;
+
+    app::TForm1& fenster() { return *platz->fenster; }
+    std::vector<std::string>& texte() { return platz->dialoge.texte; }
+    Einstellungsdatei limits() { return Einstellungsdatei(platz->ordner / "LIMITS.INI"); }
+    std::filesystem::path Leistungsdatei() {
+        return Datei_im_Verzeichnis(platz->ordner.pfad(), leistung::kLeistungsdatei);
+    }
+    QString Ausgabe(const QString& name) const {
+        return qEnvironmentVariable("TAVONA_LEISTUNG_AUSGABE") + QLatin1Char('/') + name;
+    }
+
+    // The dialog from a menu of the button "Berichte", `schritt` run once its
+    // opening is through.
+    void oeffnen(const std::function<void(TFo_Leistung_2018&)>& schritt,
+                 const char* menue = "Berichtsauswahl") {
+        bool offen = false;
+        test::wenn_offen<TFo_Leistung_2018>([&](TFo_Leistung_2018& d) {
+            offen = true;
+            QTRY_VERIFY(d.geoeffnet());
+            schritt(d);
+        });
+        test::Eintrag(test::Menue(fenster().Bt_Berichte(), menue),
+                      QStringLiteral("Leistungsvergleich"))
+            ->trigger();
+        QVERIFY(offen);
+    }
+
+private slots:
+    void initTestCase() {
+        server =
+            std::make_unique<test::Serverprozess>(daten.pfad(), std::vector<std::string>{"--demo"});
+        Monate_speichern(server->port(), jahr);
+        platz = std::make_unique<test::Arbeitsplatz>(server->port());
+        QVERIFY(platz->oeffnen());
+    }
+
+    void init() { texte().clear(); }
+
+    // Both entries open the dialog on the shown day's month, with the
+    // plant's stage texts, its measurement choices and the reminder of the
+    // limits the demo plant has not set yet.
+    void beide_Eintraege_oeffnen_den_Dialog() {
+        const Datum tag = Datum_dekodieren(platz->anwendung->sitzung.aktuelles_Datum);
+        for (const char* menue : {"Berichtsauswahl", "Berichte_kurz"}) {
+            texte().clear();
+            oeffnen(
+                [&](TFo_Leistung_2018& d) {
+                    QCOMPARE(d.windowTitle(), QStringLiteral("Leistungsvergleich vorbereiten"));
+                    QCOMPARE(d.cb_Start()->currentIndex(), tag.monat - 1);
+                    QCOMPARE(d.cb_Ende()->currentIndex(), tag.monat - 1);
+                    QCOMPARE(d.sp_Jahr1()->value(), tag.jahr);
+                    QCOMPARE(d.sp_Jahr2()->value(), tag.jahr);
+                    QStringList seiten;
+                    for (int i = 0; i < d.Seiten()->count(); ++i)
+                        seiten << d.Seiten()->tabText(i);
+                    QCOMPARE(seiten, (QStringList{"Proben", "Grenzwerte", "SB-Stufen", "NB-Stufen",
+                                                  "Messungen"}));
+                    QVERIFY(!d.cbDesign()->isEnabled());
+                    QVERIFY(d.bt_Erstellen()->isEnabled());
+                    QVERIFY(d.cbN()->isChecked());
+                    for (int n = 1; n <= 4; ++n)
+                        QCOMPARE(d.LeiGr(n)->text(), QStringLiteral("0"));
+                    // The plant's stage texts split at "|", one substance a column.
+                    Einstellungsdatei l = limits();
+                    const auto bsb = QString::fromStdString(l.lies(limits_ini::BSBStufen))
+                                         .split(QLatin1Char('|'));
+                    const auto pges = QString::fromStdString(l.lies(limits_ini::PgesStufen))
+                                          .split(QLatin1Char('|'));
+                    for (int s = 1; s <= 4; ++s) {
+                        QCOMPARE(d.Gr_Sauer()->item(s, 1)->text(), bsb[s - 1]);
+                        QCOMPARE(d.Gr_Naehr()->item(s, 1)->text(), pges[s - 1]);
+                    }
+                    QCOMPARE(d.Gr_Sauer()->item(0, 3)->text(), QStringLiteral("NH4-N [mg/l]"));
+                    QCOMPARE(d.Gr_Naehr()->item(3, 0)->text(), QStringLiteral("       3"));
+                    // Influent and pre-clarification roles differ in the demo plant.
+                    QVERIFY(d.rg9()->button(1)->isEnabled());
+                    QVERIFY(d.lb_NoBio()->isHidden());
+                    QCOMPARE(d.grZulauf()->item(0, 2)->text(), QStringLiteral("BSB"));
+                    QCOMPARE(d.grZulauf()->item(0, 14)->text(), QStringLiteral("Nges"));
+                    d.Bt_Zurueck()->click();
+                },
+                menue);
+            QCOMPARE(texte(),
+                     std::vector<std::string>{"Bitte stellen Sie noch Ihre Grenzwerte ein !"});
+        }
+    }
+
+    // The choice of P-ges sets measurement base 4 for this report only: the
+    // plant's base, which later monthly evaluations use, stays as loaded.
+    void P_Wahl_gilt_nur_fuer_diesen_Bericht() {
+        const auto& anlage = fenster().katalog();
+        const auto basis = anlage.Messbasis;
+        const int zulauf = anlage.rollen.konfiguriert(limits_ini::Rollengruppe::MesZul, 6);
+        const int vorklaerung = anlage.rollen.konfiguriert(limits_ini::Rollengruppe::MesZulBio, 6);
+        QVERIFY(zulauf > 0 && vorklaerung > 0 && zulauf != vorklaerung);
+        oeffnen([&](TFo_Leistung_2018& d) {
+            QCOMPARE(d.Optionen().Messbasis4, zulauf);
+            d.rg9()->button(1)->click();
+            QCOMPARE(d.Optionen().Messbasis4, vorklaerung);
+            QCOMPARE(d.Optionen().rg9.Element, 1);
+            d.rg9()->button(0)->click();
+            QCOMPARE(d.Optionen().Messbasis4, zulauf);
+            QCOMPARE(fenster().katalog().Messbasis, basis);
+            d.rg9()->button(1)->click();
+        });
+        QCOMPARE(fenster().katalog().Messbasis, basis);
+    }
+
+    // Periods that are none, and a month without stored result: the message,
+    // no report and no period file.
+    void falscher_Zeitraum_und_fehlender_Monat() {
+        const struct {
+            int von_monat, von_jahr, bis_monat, bis_jahr;
+            std::string meldung;
+        } faelle[] = {
+            {3, jahr - 1, 3, jahr, "Der Zeitraum (Monat o. Jahr) sind falsch gewählt !"},
+            {1, jahr, 12, jahr - 1, "Der Zeitraum (Jahr) ist falsch gewählt !"},
+            {1, jahr - 1, 1, jahr + 1, "Der Zeitraum (Jahr) ist falsch gewählt !"},
+            {5, jahr, 4, jahr, "Der Zeitraum (Monat) ist falsch gewählt !"},
+            {11, jahr - 1, 2, jahr,
+             "Der Monatsbericht für November ist nicht vorhanden !\r\n"
+             "Bitte erstellen Sie zuerst den Monatsbericht."},
+        };
+        std::filesystem::remove(Leistungsdatei());
+        for (const auto& f : faelle) {
+            texte().clear();
+            oeffnen([&](TFo_Leistung_2018& d) {
+                texte().clear();
+                Zeitraum_setzen(d, f.von_monat, f.von_jahr, f.bis_monat, f.bis_jahr);
+                d.bt_Erstellen()->click();
+                QVERIFY(!d.Ergebnis());
+                QVERIFY(d.isVisible());
+            });
+            QCOMPARE(texte(), std::vector<std::string>{f.meldung});
+            QVERIFY(!std::filesystem::exists(Leistungsdatei()));
+        }
+    }
+
+    // A new start month shows its month text in the grid and becomes the end
+    // month; a month without one says so.
+    void Startmonat_zeigt_seinen_Monatstext() {
+        oeffnen([&](TFo_Leistung_2018& d) {
+            d.sp_Jahr1()->setValue(jahr);
+            QCOMPARE(d.sp_Jahr2()->value(), jahr);
+            d.cb_Start()->setCurrentIndex(2);
+            d.cb_StartChange();
+            QCOMPARE(d.cb_Ende()->currentIndex(), 2);
+            const std::string text = test::datei_lesen(
+                Datei_im_Verzeichnis(platz->ordner.pfad(), monat::Monatstext_Dateiname(3, jahr)));
+            const QStringList zeilen =
+                QString::fromLatin1(text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            QCOMPARE(zeilen.size(), 7);
+            for (int n = 0; n < zeilen.size(); ++n) {
+                const QStringList felder = zeilen[n].split(QLatin1Char('\t'));
+                for (int s = 0; s < felder.size(); ++s)
+                    QCOMPARE(d.grZulauf()->item(n + 1, s)->text(), felder[s]);
+            }
+            QCOMPARE(d.grZulauf()->item(1, 0)->text(), QStringLiteral("Zulauf-Mittel_[mg/l]"));
+
+            d.sp_Jahr1()->setValue(jahr - 1);
+            d.cb_Start()->setCurrentIndex(4);
+            d.cb_StartChange();
+            QCOMPARE(texte().back(), std::string("Der ERWEITERTE Monatsbericht für Mai ist nicht "
+                                                 "vorhanden !\r\nBitte erstellen Sie einen neuen "
+                                                 "Monatsbericht."));
+        });
+    }
+
+    // The limits typed are written to LIMITS.INI at once, text that is no
+    // number as "0"; edited stage ranges are printed but not stored.
+    // " Ansicht" gathers the twelve months, writes the period file and lays
+    // the report out; the preview writes it as PDF.
+    void Ansicht_bis_zur_PDF_Datei() {
+        const std::string stufen_vorher = limits().lies(limits_ini::BSBStufen);
+        std::filesystem::remove(Leistungsdatei());
+        bericht::Aufzeichnung blatt(297, 210);
+        std::optional<leistung::Erstellung> ergebnis;
+        int seiten = 0;
+        const QString pdf = qEnvironmentVariableIsSet("TAVONA_LEISTUNG_AUSGABE")
+                                ? Ausgabe(QStringLiteral("leistungsvergleich.pdf"))
+                                : QString::fromStdString((platz->ordner / "lv.pdf").string());
+        test::wenn_offen<bericht::TFo_Druckoptionen>(
+            [](bericht::TFo_Druckoptionen& o) { o.Bt_OK()->click(); });
+        test::wenn_offen<bericht::TFo_Vorschau>([&](bericht::TFo_Vorschau& v) {
+            seiten = v.Job().Seitenzahl();
+            v.Job().Ausgeben(blatt);
+            QVERIFY(v.Drucken(pdf));
+            v.accept();
+        });
+        oeffnen([&](TFo_Leistung_2018& d) {
+            Zeitraum_setzen(d, 1, jahr, 12, jahr);
+            const char* grenzen[] = {"120", "abc", "25", "1800"};
+            for (int n = 1; n <= 4; ++n)
+                Grenze_eingeben(d, n, grenzen[n - 1]);
+            QCOMPARE(d.LeiGr(2)->text(), QStringLiteral("0"));
+            Grenze_eingeben(d, 2, "4500");
+            d.Probenart(leistung::Pges)->button(1)->click();
+            d.Probenart(leistung::NO3)->button(2)->click();
+            d.Gr_Sauer()->item(1, 1)->setText(QStringLiteral("7"));
+            if (qEnvironmentVariableIsSet("TAVONA_LEISTUNG_AUSGABE"))
+                for (int i = 0; i < d.Seiten()->count(); ++i) {
+                    d.Seiten()->setCurrentIndex(i);
+                    QTest::qWait(50);
+                    d.grab().save(Ausgabe(d.Seiten()->tabText(i) + QStringLiteral(".png")));
+                }
+            d.bt_Erstellen()->click();
+            ergebnis = d.Ergebnis();
+            QVERIFY(ergebnis);
+            QCOMPARE(d.grZulauf()->item(1, 0)->text(), QStringLiteral("Zulauf-Mittel_[mg/l]"));
+            d.Bt_Zurueck()->click();
+        });
+        QVERIFY(ergebnis);
+        QCOMPARE(ergebnis->vergleich.Monate, 12);
+        for (const auto& t : texte())
+            qInfo("%s", t.c_str());
+
+        // What was typed is stored; the stage texts stay as they were.
+        Einstellungsdatei l = limits();
+        QCOMPARE(l.lese_text("Leistungsgrenzen", "LeiGr1", ""), std::string("120"));
+        QCOMPARE(l.lese_text("Leistungsgrenzen", "LeiGr2", ""), std::string("4500"));
+        QCOMPARE(l.lies(limits_ini::BSBStufen), stufen_vorher);
+
+        // The period file holds the gathered record.
+        const auto datei =
+            leistung::Gesamtleistungsbericht_lesen(test::datei_lesen(Leistungsdatei()));
+        QVERIFY(datei);
+        QCOMPARE(datei->Werte.TW_Tage, ergebnis->vergleich.Bericht.Werte.TW_Tage);
+        QCOMPARE(int(datei->Probenart[leistung::Pges]), 24);
+        QCOMPARE(int(datei->Probenart[leistung::NO3]), 0);
+
+        // The PDF and the laid-out rows: texts, units, limits, values, counts.
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF"));
+        QVERIFY(seiten >= 1);
+        const auto& p = ergebnis->vergleich.Bericht.Werte;
+        for (const std::string& text :
+             {"Zeitraum : Januar  " + std::to_string(jahr) + " bis Dezember  " +
+                  std::to_string(jahr),
+              std::string("Größter Trockenwetterzufluss"), std::string("Fremdwasseranteil"),
+              std::string("Jahresschmutzwassermenge"), std::string("120"), std::string("4500"),
+              std::string("1800"), std::to_string(p.Ablauf_Anzahl[leistung::BSB]),
+              std::string("24h"), std::string("Sp"), std::string("0...7"),
+              Zahl(p.Ablauf_Mittel[leistung::CSB], 2)})
+            QVERIFY2(blatt.finde(text), text.c_str());
+    }
+};
+
+QTEST_MAIN(LeistungsvergleichTest)
+#include "leistungsvergleich_test.moc"
