@@ -22,6 +22,7 @@
 #include "performance/gesamtleistungsbericht.h"
 #include "performance/ui/leistung_fenster.h"
 #include "report/aufzeichnung.h"
+#include "report/qt/bericht_pdf.h"
 #include "report/ui/druckoptionen_dialog.h"
 #include "report/ui/vorlagen_designer.h"
 #include "report/ui/vorschau_fenster.h"
@@ -33,6 +34,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -61,6 +63,20 @@ void Monate_speichern(std::uint16_t port, int jahr) {
 
 std::string Zahl(double wert, int dezimalen) {
     return Zahl_formatieren(wert, dezimalen, ',');
+}
+
+// Width and height of the first page of a PDF file, in points; nothing
+// when it is no PDF.
+std::optional<QSizeF> Seitenformat(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString inhalt = QString::fromLatin1(f.readAll());
+    const auto treffer =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(inhalt);
+    if (!inhalt.startsWith(QStringLiteral("%PDF")) || !treffer.hasMatch())
+        return std::nullopt;
+    return QSizeF(treffer.captured(1).toDouble(), treffer.captured(2).toDouble());
 }
 
 void Zeitraum_setzen(TFo_Leistung_2018& d, int von_monat, int von_jahr, int bis_monat,
@@ -264,15 +280,21 @@ private slots:
         bericht::Aufzeichnung blatt(297, 210);
         std::optional<leistung::Erstellung> ergebnis;
         int seiten = 0;
-        const QString pdf = qEnvironmentVariableIsSet("TAVONA_LEISTUNG_AUSGABE")
-                                ? Ausgabe(QStringLiteral("leistungsvergleich.pdf"))
-                                : QString::fromStdString((platz->ordner / "lv.pdf").string());
+        const auto pdf_datei = [&](const char* name) {
+            return qEnvironmentVariableIsSet("TAVONA_LEISTUNG_AUSGABE")
+                       ? Ausgabe(QString::fromLatin1(name))
+                       : QString::fromStdString((platz->ordner / name).string());
+        };
+        // "Als PDF speichern" and a print into a file.
+        const QString pdf = pdf_datei("leistungsvergleich.pdf");
+        const QString gedruckt = pdf_datei("leistungsvergleich_gedruckt.pdf");
         test::wenn_offen<bericht::TFo_Druckoptionen>(
             [](bericht::TFo_Druckoptionen& o) { o.Bt_OK()->click(); });
         test::wenn_offen<bericht::TFo_Vorschau>([&](bericht::TFo_Vorschau& v) {
             seiten = v.Job().Seitenzahl();
             v.Job().Ausgeben(blatt);
-            QVERIFY(v.Drucken(pdf));
+            QVERIFY(bericht::Bericht_pdf(v.Job(), pdf));
+            QVERIFY(v.Drucken(gedruckt));
             v.accept();
         });
         oeffnen([&](TFo_Leistung_2018& d) {
@@ -317,9 +339,12 @@ private slots:
         QCOMPARE(int(datei->Probenart[leistung::NO3]), 0);
 
         // The PDF and the laid-out rows: texts, units, limits, values, counts.
-        QFile f(pdf);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().startsWith("%PDF"));
+        // Both files on landscape pages, as the template lays them out.
+        for (const QString& datei : {pdf, gedruckt}) {
+            const auto format = Seitenformat(datei);
+            QVERIFY2(format, qPrintable(datei));
+            QVERIFY2(format->width() > format->height(), qPrintable(datei));
+        }
         QVERIFY(seiten >= 1);
         const auto& p = ergebnis->vergleich.Bericht.Werte;
         for (const std::string& text :
