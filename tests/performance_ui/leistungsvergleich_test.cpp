@@ -20,9 +20,11 @@
 #include "month/variablenliste_holen.h"
 #include "month_ui/monatsplatz.h"
 #include "performance/gesamtleistungsbericht.h"
+#include "performance/leistungstexte.h"
 #include "performance/ui/leistung_fenster.h"
 #include "report/aufzeichnung.h"
 #include "report/qt/bericht_pdf.h"
+#include "report/qt/vorlagendatei.h"
 #include "report/ui/druckoptionen_dialog.h"
 #include "report/ui/vorlagen_designer.h"
 #include "report/ui/vorschau_fenster.h"
@@ -127,6 +129,33 @@ class LeistungsvergleichTest : public QObject {
                       QStringLiteral("Leistungsvergleich"))
             ->trigger();
         QVERIFY(offen);
+    }
+
+    // The row texts as they ship.
+    leistung::Leistungstexte Zeilentexte() {
+        return leistung::Leistungstexte::lesen(
+            bericht::Vorlagendatei(platz->anwendung->sitzung, leistung::kLeistungstextdatei), {});
+    }
+
+    // " Ansicht" with the printer options confirmed and `vorschau` run on
+    // the preview; the run's result.
+    std::optional<leistung::Erstellung>
+    Ansicht(const std::function<void(TFo_Leistung_2018&)>& einstellen,
+            const std::function<void(bericht::TFo_Vorschau&)>& vorschau) {
+        std::optional<leistung::Erstellung> ergebnis;
+        test::wenn_offen<bericht::TFo_Druckoptionen>(
+            [](bericht::TFo_Druckoptionen& o) { o.Bt_OK()->click(); });
+        test::wenn_offen<bericht::TFo_Vorschau>([&](bericht::TFo_Vorschau& v) {
+            QCOMPARE(v.windowTitle(), QStringLiteral("Leistungsvergleich einrichten"));
+            vorschau(v);
+            v.accept();
+        });
+        oeffnen([&](TFo_Leistung_2018& d) {
+            einstellen(d);
+            d.bt_Erstellen()->click();
+            ergebnis = d.Ergebnis();
+        });
+        return ergebnis;
     }
 
 private slots:
@@ -278,7 +307,6 @@ private slots:
         const std::string stufen_vorher = limits().lies(limits_ini::BSBStufen);
         std::filesystem::remove(Leistungsdatei());
         bericht::Aufzeichnung blatt(297, 210);
-        std::optional<leistung::Erstellung> ergebnis;
         int seiten = 0;
         const auto pdf_datei = [&](const char* name) {
             return qEnvironmentVariableIsSet("TAVONA_LEISTUNG_AUSGABE")
@@ -288,41 +316,34 @@ private slots:
         // "Als PDF speichern" and a print into a file.
         const QString pdf = pdf_datei("leistungsvergleich.pdf");
         const QString gedruckt = pdf_datei("leistungsvergleich_gedruckt.pdf");
-        test::wenn_offen<bericht::TFo_Druckoptionen>(
-            [](bericht::TFo_Druckoptionen& o) { o.Bt_OK()->click(); });
-        test::wenn_offen<bericht::TFo_Vorschau>([&](bericht::TFo_Vorschau& v) {
-            seiten = v.Job().Seitenzahl();
-            v.Job().Ausgeben(blatt);
-            QVERIFY(bericht::Bericht_pdf(v.Job(), pdf));
-            QVERIFY(v.Drucken(gedruckt));
-            v.accept();
-        });
-        oeffnen([&](TFo_Leistung_2018& d) {
-            Zeitraum_setzen(d, 1, jahr, 12, jahr);
-            const char* grenzen[] = {"120", "abc", "25", "1800"};
-            for (int n = 1; n <= 4; ++n)
-                Grenze_eingeben(d, n, grenzen[n - 1]);
-            QCOMPARE(d.LeiGr(2)->text(), QStringLiteral("0"));
-            Grenze_eingeben(d, 2, "4500");
-            d.Probenart(leistung::Pges)->button(1)->click();
-            d.Probenart(leistung::NO3)->button(2)->click();
-            d.Gr_Sauer()->item(1, 1)->setText(QStringLiteral("7"));
-            if (qEnvironmentVariableIsSet("TAVONA_LEISTUNG_AUSGABE"))
-                for (int i = 0; i < d.Seiten()->count(); ++i) {
-                    d.Seiten()->setCurrentIndex(i);
-                    QTest::qWait(50);
-                    d.grab().save(Ausgabe(d.Seiten()->tabText(i) + QStringLiteral(".png")));
-                }
-            d.bt_Erstellen()->click();
-            ergebnis = d.Ergebnis();
-            QVERIFY(ergebnis);
-            QCOMPARE(d.grZulauf()->item(1, 0)->text(), QStringLiteral("Zulauf-Mittel_[mg/l]"));
-            d.Bt_Zurueck()->click();
-        });
+        const auto ergebnis = Ansicht(
+            [&](TFo_Leistung_2018& d) {
+                Zeitraum_setzen(d, 1, jahr, 12, jahr);
+                const char* grenzen[] = {"120", "abc", "25", "1800"};
+                for (int n = 1; n <= 4; ++n)
+                    Grenze_eingeben(d, n, grenzen[n - 1]);
+                QCOMPARE(d.LeiGr(2)->text(), QStringLiteral("0"));
+                Grenze_eingeben(d, 2, "4500");
+                d.Probenart(leistung::Pges)->button(1)->click();
+                d.Probenart(leistung::NO3)->button(2)->click();
+                d.Gr_Sauer()->item(1, 1)->setText(QStringLiteral("7"));
+                if (qEnvironmentVariableIsSet("TAVONA_LEISTUNG_AUSGABE"))
+                    for (int i = 0; i < d.Seiten()->count(); ++i) {
+                        d.Seiten()->setCurrentIndex(i);
+                        QTest::qWait(50);
+                        d.grab().save(Ausgabe(d.Seiten()->tabText(i) + QStringLiteral(".png")));
+                    }
+            },
+            [&](bericht::TFo_Vorschau& v) {
+                seiten = v.Job().Seitenzahl();
+                v.Job().Ausgeben(blatt);
+                QVERIFY(bericht::Bericht_pdf(v.Job(), pdf));
+                QVERIFY(v.Drucken(gedruckt));
+            });
         QVERIFY(ergebnis);
         QCOMPARE(ergebnis->vergleich.Monate, 12);
-        for (const auto& t : texte())
-            qInfo("%s", t.c_str());
+        // The demo plant had no limits yet; the run itself asks nothing.
+        QCOMPARE(texte(), std::vector<std::string>{"Bitte stellen Sie noch Ihre Grenzwerte ein !"});
 
         // What was typed is stored; the stage texts stay as they were.
         Einstellungsdatei l = limits();
@@ -350,12 +371,79 @@ private slots:
         for (const std::string& text :
              {"Zeitraum : Januar  " + std::to_string(jahr) + " bis Dezember  " +
                   std::to_string(jahr),
-              std::string("Größter Trockenwetterzufluss"), std::string("Fremdwasseranteil"),
-              std::string("Jahresschmutzwassermenge"), std::string("120"), std::string("4500"),
-              std::string("1800"), std::to_string(p.Ablauf_Anzahl[leistung::BSB]),
-              std::string("24h"), std::string("Sp"), std::string("0...7"),
-              Zahl(p.Ablauf_Mittel[leistung::CSB], 2)})
+              std::string("120"), std::string("4500"), std::string("1800"),
+              std::to_string(p.Ablauf_Anzahl[leistung::BSB]), std::string("24h"), std::string("Sp"),
+              std::string("0...7"), Zahl(p.Ablauf_Mittel[leistung::CSB], 2)})
             QVERIFY2(blatt.finde(text), text.c_str());
+        // Every row with its text; the twelve months take the whole-year texts.
+        const auto zeilen = Zeilentexte();
+        for (const char* code : {"a",  "b1", "b2", "j1", "j2", "c", "d1", "e", "f", "i", "g2", "h",
+                                 "zf", "zg", "zh", "zi", "k",  "l", "m",  "n", "o", "p", "q"})
+            QVERIFY2(blatt.finde(zeilen.suchen(code).txt), code);
+    }
+
+    // Converted inflow values of a three-month period: both questions asked,
+    // the converted values and their row texts printed, the period file
+    // written before the conversion.
+    void Umrechnungen_aendern_nur_den_Druck() {
+        platz->dialoge.antworten = {true, true};
+        bericht::Aufzeichnung blatt(297, 210);
+        const auto ergebnis = Ansicht(
+            [&](TFo_Leistung_2018& d) {
+                Zeitraum_setzen(d, 10, jahr, 12, jahr);
+                d.rg7()->button(1)->click();
+                d.rg9()->button(1)->click();
+            },
+            [&](bericht::TFo_Vorschau& v) { v.Job().Ausgeben(blatt); });
+        QVERIFY(ergebnis);
+        QCOMPARE(ergebnis->vergleich.Monate, 3);
+        QVERIFY(ergebnis->vergleich.BSB_Umrechnung);
+        QVERIFY(ergebnis->vergleich.P_Umrechnung);
+        QVERIFY(test::enthaelt(texte(), "Sie benutzen den BSB-Messwert für Zulauf-BIOLOGIE.\r\n"
+                                        "Soll der Wert auf den Rohabwasser-Zulauf umgerechnet "
+                                        "werden (x 1.5) ?"));
+        QVERIFY(test::enthaelt(texte(), "Sie benutzen den Pges - Messwert für Zulauf-BIOLOGIE.\r\n"
+                                        "Soll der Wert auf den Rohabwasser-Zulauf umgerechnet "
+                                        "werden (x 1.125) ?"));
+        const auto datei =
+            leistung::Gesamtleistungsbericht_lesen(test::datei_lesen(Leistungsdatei()));
+        QVERIFY(datei);
+        const auto& gedruckt = ergebnis->vergleich.Bericht.Werte.Messung_Mittel;
+        QCOMPARE(gedruckt[4], datei->Werte.Messung_Mittel[4] * 1.5);
+        QCOMPARE(gedruckt[3], datei->Werte.Messung_Mittel[3] * 1.125);
+        const auto zeilen = Zeilentexte();
+        for (const char* code : {"d2", "i2", "j1a", "j2a"})
+            QVERIFY2(blatt.finde(zeilen.suchen(code).txt), code);
+        QVERIFY(blatt.finde("Zeitraum : Oktober  " + std::to_string(jahr) + " bis Dezember  " +
+                            std::to_string(jahr)));
+    }
+
+    // "Formular einrichten", allowed with "LL_Designer": the designer shows
+    // the period's report; nothing is written and nothing asked.
+    void Formular_einrichten_oeffnet_den_Designer() {
+        auto& ini = platz->anwendung->tavona_ini;
+        ini.schreibe(tavona_ini::LL_Designer, true);
+        std::filesystem::remove(Leistungsdatei());
+        bool designer = false;
+        test::wenn_offen<bericht::TFo_Vorlagendesigner>([&](bericht::TFo_Vorlagendesigner& d) {
+            designer = true;
+            QCOMPARE(d.windowTitle(), QStringLiteral("Leistungsvergleich einrichten"));
+            QVERIFY(d.Job().Seitenzahl() >= 1);
+            QCOMPARE(d.Job().Variablen().at("Zeitraum"),
+                     "Zeitraum : Juni  " + std::to_string(jahr));
+        });
+        oeffnen([&](TFo_Leistung_2018& d) {
+            QVERIFY(d.cbDesign()->isEnabled());
+            d.cbDesign()->setChecked(true);
+            Zeitraum_setzen(d, 6, jahr, 6, jahr);
+            d.rg7()->button(1)->click();
+            texte().clear();
+            d.bt_Erstellen()->click();
+        });
+        ini.schreibe(tavona_ini::LL_Designer, false);
+        QVERIFY(designer);
+        QVERIFY(texte().empty());
+        QVERIFY(!std::filesystem::exists(Leistungsdatei()));
     }
 };
 
