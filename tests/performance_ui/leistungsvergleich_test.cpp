@@ -8,6 +8,7 @@
 
 #include "app/hauptfenster_arbeitsplatz.h"
 
+#include "catalogue/anlagenkatalog.h"
 #include "core/dateien.h"
 #include "core/kalender.h"
 #include "core/limits_ini.h"
@@ -33,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,15 +145,18 @@ class LeistungsvergleichTest : public QObject {
     Ansicht(const std::function<void(TFo_Leistung_2018&)>& einstellen,
             const std::function<void(bericht::TFo_Vorschau&)>& vorschau) {
         std::optional<leistung::Erstellung> ergebnis;
+        QElapsedTimer uhr;
         test::wenn_offen<bericht::TFo_Druckoptionen>(
             [](bericht::TFo_Druckoptionen& o) { o.Bt_OK()->click(); });
         test::wenn_offen<bericht::TFo_Vorschau>([&](bericht::TFo_Vorschau& v) {
+            qInfo("Von \" Ansicht\" bis zur Vorschau: %lld ms", uhr.elapsed());
             QCOMPARE(v.windowTitle(), QStringLiteral("Leistungsvergleich einrichten"));
             vorschau(v);
             v.accept();
         });
         oeffnen([&](TFo_Leistung_2018& d) {
             einstellen(d);
+            uhr.start();
             d.bt_Erstellen()->click();
             ergebnis = d.Ergebnis();
         });
@@ -239,6 +244,82 @@ private slots:
         QCOMPARE(fenster().katalog().Messbasis, basis);
     }
 
+    // The choice rules of the page "Messungen" from the plant's roles, on a
+    // second workstation with a changed copy of the catalogue.
+    void Messungen_folgen_den_Indizes() {
+        using limits_ini::Rollengruppe;
+        test::Monatsplatz p(server->port());
+        QVERIFY(p.laden(1, jahr));
+        const struct {
+            const char* fall;
+            std::function<void(katalog::Anlagenkatalog&)> aendern;
+            std::vector<std::string> meldungen;
+            bool ansicht, hinweis;
+            leistung::Wahl rg7, rg8, rg9;
+        } faelle[] = {
+            {"wie geladen",
+             [](katalog::Anlagenkatalog&) {},
+             {},
+             true,
+             false,
+             {0, true},
+             {0, true},
+             {0, true}},
+            {"ohne BSB-Zulauf",
+             [](katalog::Anlagenkatalog& a) { a.Messbasis[0] = a.Messbasis[4] = 0; },
+             {"Index für BSB-Zulauf fehlt!"},
+             false,
+             false,
+             {0, false},
+             {0, true},
+             {0, true}},
+            {"NH4-N ist Nges",
+             [](katalog::Anlagenkatalog& a) {
+                 a.Messbasis[5] = a.rollen.konfiguriert(Rollengruppe::MesZul, 7);
+             },
+             {},
+             true,
+             false,
+             {0, true},
+             {1, false},
+             {0, true}},
+            {"ohne Pges der Vorklärung, CSB ohne Vorklärung",
+             [](katalog::Anlagenkatalog& a) {
+                 a.rollen.setzen(Rollengruppe::MesZulBio, 6, 0);
+                 a.rollen.setzen(Rollengruppe::MesZulBio, 2,
+                                 a.rollen.konfiguriert(Rollengruppe::MesZul, 2));
+             },
+             {},
+             true,
+             true,
+             {0, true},
+             {0, true},
+             {0, false}},
+        };
+        Einstellungsdatei& limits = p.a.limits_ini;
+        for (int n = 1; n <= 4; ++n)
+            limits.schreibe("Leistungsgrenzen", "LeiGr" + std::to_string(n), "1");
+        for (const auto& f : faelle) {
+            katalog::Anlagenkatalog anlage = p.a.anlage;
+            f.aendern(anlage);
+            p.a.dialoge.texte.clear();
+            TFo_Leistung_2018 d({p.mu, limits, p.a.server_ini, anlage});
+            d.show();
+            QTRY_VERIFY(d.geoeffnet());
+            QCOMPARE(p.a.dialoge.texte, f.meldungen);
+            QVERIFY2(d.bt_Erstellen()->isEnabled() == f.ansicht, f.fall);
+            QVERIFY2(!d.lb_NoBio()->isHidden() == f.hinweis, f.fall);
+            QVERIFY2(!d.Hinweis()->isHidden() == f.hinweis, f.fall);
+            const auto o = d.Optionen();
+            for (const auto& [ist, soll] :
+                 {std::pair{o.rg7, f.rg7}, {o.rg8, f.rg8}, {o.rg9, f.rg9}}) {
+                QVERIFY2(ist.Element == soll.Element, f.fall);
+                QVERIFY2(ist.frei == soll.frei, f.fall);
+            }
+            QCOMPARE(o.Messbasis4, anlage.rollen.konfiguriert(Rollengruppe::MesZul, 6));
+        }
+    }
+
     // Periods that are none, and a month without stored result: the message,
     // no report and no period file.
     void falscher_Zeitraum_und_fehlender_Monat() {
@@ -289,6 +370,8 @@ private slots:
                     QCOMPARE(d.grZulauf()->item(n + 1, s)->text(), felder[s]);
             }
             QCOMPARE(d.grZulauf()->item(1, 0)->text(), QStringLiteral("Zulauf-Mittel_[mg/l]"));
+            if (qEnvironmentVariableIsSet("TAVONA_LEISTUNG_AUSGABE"))
+                d.grab().save(Ausgabe(QStringLiteral("Monatstext.png")));
 
             d.sp_Jahr1()->setValue(jahr - 1);
             d.cb_Start()->setCurrentIndex(4);

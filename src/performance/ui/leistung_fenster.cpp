@@ -118,8 +118,12 @@ TFo_Leistung_2018::TFo_Leistung_2018(Leistungskontext kontext, QWidget* eltern)
     naehr_ = Gitter(6, 3, "Gr_Naehr", this);
     zulauf_ = Gitter(8, kZulaufspalten, "grZulauf", this);
     zulauf_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    zulauf_->horizontalHeader()->setDefaultSectionSize(64);
+    zulauf_->verticalHeader()->setDefaultSectionSize(24);
+    zulauf_->setColumnWidth(0, 160);
     for (int j = 0; j < 7; ++j)
         Zelle(zulauf_, 0, 2 * (j + 1))->setText(u(kZulaufkoepfe[j]));
+    zulauf_->resizeColumnsToContents();
 
     seiten_->addTab(Proben_bauen(), QStringLiteral("Proben"));
     seiten_->addTab(Grenzwerte_bauen(), QStringLiteral("Grenzwerte"));
@@ -391,6 +395,7 @@ void TFo_Leistung_2018::Monatstext_zeigen(const Textzellen& zellen) {
             zelle->setText(s < kZulaufspalten ? text : zelle->text() + '\t' + text);
         }
     }
+    zulauf_->resizeColumnsToContents();
 }
 
 void TFo_Leistung_2018::ErstellenClick() {
