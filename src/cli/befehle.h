@@ -27,6 +27,8 @@ int Tagesprotokoll(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Monat_auswerten(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "monatsbericht": the monthly report of one month as PDF file.
 int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "leistungsvergleich": the performance comparison of 1..12 months as JSON or PDF file.
+int Leistungsvergleich(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -42,6 +44,10 @@ inline constexpr Befehlseintrag kBefehle[] = {
      "monatsbericht --anlage N --monat M --jahr J --pdf DATEI\n"
      "         [--form einzelwerte|tabellarisch|kurz]\n"
      "         [--speichern --benutzer NAME [--passwort -|PW]]",
+     true},
+    {"leistungsvergleich", Leistungsvergleich,
+     "leistungsvergleich --anlage N --von MM.JJJJ --bis MM.JJJJ (--json | --pdf DATEI)\n"
+     "         [--bsb-umrechnen] [--p-umrechnen]",
      true},
 };
 

@@ -22,6 +22,27 @@ inline constexpr const char* kLeistungsdatei = "LEISTUNG32.TVW";
 inline constexpr int kAblaufparameter = 7;
 enum Ablauf { BSB, CSB, NH4, NO3, NO2, Pges, Nges };
 
+// NO3-N and NO2-N have no permit limit, exceedances or stage.
+constexpr bool ohne_Grenzwert(std::size_t ablauf) {
+    return ablauf == NO3 || ablauf == NO2;
+}
+// Residual loads (`FraAbl`) and efficiencies (`Abbau`) exist for BSB, CSB,
+// P-ges and N-ges: their slot 0..3; nothing for the others.
+constexpr std::optional<std::size_t> Frachtstelle(std::size_t ablauf) {
+    switch (ablauf) {
+    case BSB:
+        return 0;
+    case CSB:
+        return 1;
+    case Pges:
+        return 2;
+    case Nges:
+        return 3;
+    default:
+        return std::nullopt;
+    }
+}
+
 struct Gesamtleistungsbericht {
     // The fields of the month layout that the period fills; every statistic
     // and stage of the month layout stays 0.

@@ -37,7 +37,7 @@ public:
             Text(z[std::size_t(kZulauf_1 + i)], zulauf_1[i]);
         Zulauf_1_Werte(z);
         Text(z[kBSB], BSB_Code());
-        Messung(z[kBSB], o_.rg7.Element == 1 ? B_BSB_Bio : B_BSB);
+        Messung(z[kBSB], BSB_Basis());
         Text(z[kFracht], "e");
         z[kFracht].rwert = p_.BSB_Fracht;
         z[kFracht].slim = o_.Leistungsgrenzen[3];
@@ -48,7 +48,7 @@ public:
         Messung(z[kPges], B_Pges);
         Text(z[kCSB], "g2");
         Messung(z[kCSB], B_CSB);
-        Text(z[kN], o_.rg8.Element == 1 ? "ht" : "h");
+        Text(z[kN], N_Code());
         Messung(z[kN], N_Basis());
         const char* ablauf[] = {"k", "l", "m", "n", "o", "p", "q"};
         for (int i = 0; i < 7; ++i)
@@ -95,7 +95,9 @@ private:
     std::string P_Code() const {
         return q_.vergleich.P_Umrechnung ? "i2" : o_.rg9.Element == 0 ? "i" : "i1";
     }
+    std::string N_Code() const { return o_.rg8.Element == 1 ? "ht" : "h"; }
     Basis N_Basis() const { return o_.rg8.Element == 1 ? B_Nges : B_NH4; }
+    Basis BSB_Basis() const { return o_.rg7.Element == 1 ? B_BSB_Bio : B_BSB; }
 
     void Text(resource& r, const std::string& code) const {
         const Zeilentext t = q_.texte.suchen(code);
@@ -215,8 +217,7 @@ private:
         v.emplace_back("SBNB-Text", q_.texte.suchen("sb").txt);
         // The count of the measurement each row prints.
         const auto& a = p_.Messung_Anzahl;
-        v.emplace_back("d1-anz",
-                       q_.texte.gezaehlt("d3", a[o_.rg7.Element == 1 ? B_BSB_Bio : B_BSB]));
+        v.emplace_back("d1-anz", q_.texte.gezaehlt("d3", a[BSB_Basis()]));
         v.emplace_back("i-anz", q_.texte.gezaehlt("d3", a[B_Pges]));
         v.emplace_back("g-anz", q_.texte.gezaehlt("d3", a[B_CSB]));
         v.emplace_back("h-anz", q_.texte.gezaehlt("d3", a[N_Basis()]));
@@ -292,15 +293,14 @@ private:
     // Cell of effluent parameter i in row `zeile` (1..9).
     std::string Ablaufzelle(int zeile, std::size_t i) const {
         const auto& g = q_.vergleich.Bericht;
-        const bool ohne_Grenze = i == Ablauf::NO3 || i == Ablauf::NO2;
-        const bool ohne_Fracht = ohne_Grenze || i == Ablauf::NH4;
         const bool gemessen = p_.Ablauf_Anzahl[i] >= 1;
         const auto klein = [&](double w) { return w < 0.0001 ? std::string(" ") : zahl(w, 2); };
-        // Residual load and efficiency of BSB, CSB, P-ges, N-ges.
-        const std::size_t stoff = i == Ablauf::BSB    ? 0
-                                  : i == Ablauf::CSB  ? 1
-                                  : i == Ablauf::Pges ? 2
-                                                      : 3;
+        // An empty cell where the parameter has no such figure, a blank one
+        // where it has no measurement in the period.
+        const auto falls = [&](bool vorhanden, const std::string& text) {
+            return !vorhanden ? std::string() : gemessen ? text : std::string(" ");
+        };
+        const auto stelle = Frachtstelle(i);
         switch (zeile) {
         case 1:
             return g.Probenart[i] == 0 ? "Sp" : std::to_string(g.Probenart[i]) + "h";
@@ -311,17 +311,15 @@ private:
         case 4:
             return klein(p_.Ablauf_Mittel[i]);
         case 5:
-            return ohne_Grenze || g.Grenzwert[i] == 999.0 ? "" : zahl(g.Grenzwert[i], 2);
+            return ohne_Grenzwert(i) || g.Grenzwert[i] == 999.0 ? "" : zahl(g.Grenzwert[i], 2);
         case 6:
-            return ohne_Grenze ? ""
-                   : gemessen  ? std::to_string(p_.Ablauf_Ueberschreitungen[i])
-                               : " ";
+            return falls(!ohne_Grenzwert(i), std::to_string(p_.Ablauf_Ueberschreitungen[i]));
         case 7:
-            return ohne_Grenze ? "" : gemessen ? std::to_string(g.Stufe[i]) : " ";
+            return falls(!ohne_Grenzwert(i), std::to_string(g.Stufe[i]));
         case 8:
-            return ohne_Fracht ? "" : gemessen ? zahl(p_.FraAbl_Mittel[stoff], 2) : " ";
+            return falls(stelle.has_value(), stelle ? zahl(p_.FraAbl_Mittel[*stelle], 2) : "");
         default:
-            return ohne_Fracht ? "" : gemessen ? zahl(p_.Abbau_Mittel[stoff], 2) : " ";
+            return falls(stelle.has_value(), stelle ? zahl(p_.Abbau_Mittel[*stelle], 2) : "");
         }
     }
 

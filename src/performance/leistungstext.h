@@ -29,8 +29,8 @@ Textzellen Monatstext_zerlegen(const std::string& bytes);
 // The file's cells; nothing when it cannot be read.
 std::optional<Textzellen> Monatstext_lesen(const std::filesystem::path& pfad);
 
-// The figures of the cells. A count or mean that is not a number gives the
-// message "Fehlerhafte Zahl in " + `dateiname` + ", Zeile " + n + "".
+// The figures of the cells. A count or mean that is not a number, or missing,
+// gives the message "Fehlerhafte Zahl in " + `dateiname` + ", Zeile " + n.
 std::variant<Monatstextwerte, std::string> Monatstext_werte(const Textzellen& zellen,
                                                             const std::string& dateiname);
 

@@ -41,8 +41,8 @@ struct Leistungsvergleich {
     bool BSB_Umrechnung = false, P_Umrechnung = false;
 };
 
-// A month of January..April or November..December does not count for the
-// N compounds when `nur_Sommer_N` is set.
+// Whether a month counts for the N compounds: with `nur_Sommer_N` only May
+// to October do.
 bool N_Saison(int monat, bool nur_Sommer_N);
 
 // A run's start: everything 0, the permit limits and the sampling types

@@ -56,8 +56,9 @@ TEST(Leistungszeitraum, NurEinBisZwoelfFolgendeMonate) {
     for (const auto& f : faelle) {
         const auto meldung = Zeitraum_pruefen(f.z);
         EXPECT_EQ(meldung.value_or(""), f.meldung ? f.meldung : "") << f.z.Startmonat;
-        if (!f.meldung)
+        if (!f.meldung) {
             EXPECT_EQ(int(Monate_im_Zeitraum(f.z).size()), f.monate) << f.z.Startmonat;
+        }
     }
     EXPECT_EQ(Monate_im_Zeitraum({12, 2024, 2, 2025}),
               (std::vector<std::pair<int, int>>{{12, 2024}, {1, 2025}, {2, 2025}}));
