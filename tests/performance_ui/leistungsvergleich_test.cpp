@@ -15,6 +15,7 @@
 #include "core/tavona_ini.h"
 #include "core/zahlen.h"
 #include "gemeinsam/serverprozess.h"
+#include "integration/cli_lauf.h"
 #include "month/monat_erstellen.h"
 #include "month/monatstabelle.h"
 #include "month/monatstext.h"
@@ -36,6 +37,9 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -102,6 +106,7 @@ class LeistungsvergleichTest : public QObject {
     Q_OBJECT
 
     test::TempVerzeichnis daten;
+    test::TempVerzeichnis cli_ordner;
     std::unique_ptr<test::Serverprozess> server;
     std::unique_ptr<test::Arbeitsplatz> platz;
     // The last full year of the demo diary.
@@ -131,6 +136,20 @@ class LeistungsvergleichTest : public QObject {
                       QStringLiteral("Leistungsvergleich"))
             ->trigger();
         QVERIFY(offen);
+    }
+
+    // `tavona-cli leistungsvergleich --json` of the period.
+    QJsonObject Cli_Json(int von_monat, int von_jahr, int bis_monat, int bis_jahr) {
+        const auto mm_jjjj = [](int monat, int jahr) {
+            return (monat < 10 ? "0" : "") + std::to_string(monat) + "." + std::to_string(jahr);
+        };
+        const auto lauf = test::cli_ausfuehren(server->port(), cli_ordner,
+                                               "leistungsvergleich --anlage 1 --von " +
+                                                   mm_jjjj(von_monat, von_jahr) + " --bis " +
+                                                   mm_jjjj(bis_monat, bis_jahr) + " --json");
+        if (lauf.code != 0)
+            qWarning("%s", lauf.fehler.c_str());
+        return QJsonDocument::fromJson(QByteArray::fromStdString(lauf.ausgabe)).object();
     }
 
     // The row texts as they ship.
@@ -168,6 +187,7 @@ private slots:
         server =
             std::make_unique<test::Serverprozess>(daten.pfad(), std::vector<std::string>{"--demo"});
         Monate_speichern(server->port(), jahr);
+        std::filesystem::create_directories(cli_ordner / "programm");
         platz = std::make_unique<test::Arbeitsplatz>(server->port());
         QVERIFY(platz->oeffnen());
     }
@@ -458,6 +478,22 @@ private slots:
               std::to_string(p.Ablauf_Anzahl[leistung::BSB]), std::string("24h"), std::string("Sp"),
               std::string("0...7"), Zahl(p.Ablauf_Mittel[leistung::CSB], 2)})
             QVERIFY2(blatt.finde(text), text.c_str());
+        // The unattended run of the same period prints the same figures.
+        const QJsonObject j = Cli_Json(1, jahr, 12, jahr);
+        QCOMPARE(j["monate"].toInt(), 12);
+        QCOMPARE(j["tw_tage"].toInt(), p.TW_Tage);
+        for (const auto& [schluessel, wert] : {std::pair{"gesamtzulauf", p.Gesamtzulauf},
+                                               {"einwohnerwerte", p.Einwohnerwerte},
+                                               {"jahresschmutzwasser", p.Monatsschmutzwasser},
+                                               {"strom_gesamt", ergebnis->vergleich.StromGes}})
+            QVERIFY2(qFuzzyCompare(j[schluessel].toDouble(), wert), schluessel);
+        const QJsonArray ablauf = j["ablauf"].toArray();
+        for (int i = 0; i < leistung::kAblaufparameter; ++i) {
+            const QJsonObject a = ablauf[i].toObject();
+            QCOMPARE(a["anzahl"].toInt(), p.Ablauf_Anzahl[std::size_t(i)]);
+            QVERIFY(blatt.finde(Zahl(a["mittel"].toDouble(), 2)));
+        }
+
         // Every row with its text; the twelve months take the whole-year texts.
         const auto zeilen = Zeilentexte();
         for (const char* code : {"a",  "b1", "b2", "j1", "j2", "c", "d1", "e", "f", "i", "g2", "h",

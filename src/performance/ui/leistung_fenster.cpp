@@ -4,13 +4,11 @@
 #include "core/dialoge.h"
 #include "core/einstellungen.h"
 #include "core/kalender.h"
-#include "core/limits_ini.h"
 #include "core/protokoll.h"
 #include "core/sitzung.h"
 #include "core/tavona_ini.h"
 #include "core/zahlen.h"
 #include "month/monatsdatei.h"
-#include "month/monatstext.h"
 #include "performance/leistungsbericht.h"
 #include "performance/leistungstexte.h"
 #include "performance/ui/leistungsbericht_zeigen.h"
@@ -403,8 +401,9 @@ void TFo_Leistung_2018::ErstellenClick() {
     const Zeitraum z = Zeitraum_gewaehlt();
     const Leistungsoptionen o = Optionen();
     const bool einrichten = design_->isEnabled() && design_->isChecked();
-    const auto grenzwerte = limits_ini::Grenzwerte_lesen(k_.limits_ini, k_.u.dialoge);
-    auto e = Leistungsvergleich_erstellen(k_.u, k_.limits_ini, grenzwerte, z, o, einrichten);
+    // The permit limits as the plant's load read them, as the monthly report has them.
+    auto e = Leistungsvergleich_erstellen(k_.u, k_.limits_ini, k_.anlage.anlage.Grenzwerte, z, o,
+                                          einrichten);
     if (!e)
         return;
     Monatstext_zeigen(e->letzter_Monatstext);
