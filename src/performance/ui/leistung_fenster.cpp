@@ -116,9 +116,7 @@ TFo_Leistung_2018::TFo_Leistung_2018(Leistungskontext kontext, QWidget* eltern)
     naehr_ = Gitter(6, 3, "Gr_Naehr", this);
     zulauf_ = Gitter(8, kZulaufspalten, "grZulauf", this);
     zulauf_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    zulauf_->horizontalHeader()->setDefaultSectionSize(64);
     zulauf_->verticalHeader()->setDefaultSectionSize(24);
-    zulauf_->setColumnWidth(0, 160);
     for (int j = 0; j < 7; ++j)
         Zelle(zulauf_, 0, 2 * (j + 1))->setText(u(kZulaufkoepfe[j]));
     zulauf_->resizeColumnsToContents();
