@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace tavona;
@@ -66,9 +67,8 @@ class CliLeistungsvergleichTest : public QObject {
         return monat::Monatsergebnis_lesen(std::string_view(satz.data(), satz.size()));
     }
 
-    // The performance limits LeiGr1..4 set in the plant's LIMITS.INI, as the
-    // dialog's page "Grenzwerte" leaves them.
-    bool Grenzwerte_setzen() {
+    // The plant's LIMITS.INI changed as the settings dialogs send it.
+    bool Limits_senden(const std::function<std::string(std::string)>& aendern) {
         test::Arbeitsplatz a(server_->port());
         if (!a.anmelden("BETRIEBSLEITER", "LEITUNG"))
             return false;
@@ -76,9 +76,7 @@ class CliLeistungsvergleichTest : public QObject {
         if (!a.befehl("CX", "@_ANL1", kHeute))
             return false;
         const auto datei = a.ordner / "LIMITS.INI";
-        datei_schreiben(datei, datei_lesen(datei) +
-                                   "\r\n[Leistungsgrenzen]\r\nLeiGr1=200\r\nLeiGr2=10000\r\n"
-                                   "LeiGr3=30\r\nLeiGr4=1500\r\n");
+        datei_schreiben(datei, aendern(datei_lesen(datei)));
         return a.befehl("WX", "@_ANL1", kHeute);
     }
 
@@ -171,7 +169,11 @@ private slots:
 
     // Every row of the PDF carries text, unit, limit and the value of the JSON.
     void PdfZeigtDieZahlenDesJson() {
-        QVERIFY(Grenzwerte_setzen());
+        // The performance limits as the dialog's page "Grenzwerte" leaves them.
+        QVERIFY(Limits_senden([](std::string ini) {
+            return ini + "\r\n[Leistungsgrenzen]\r\nLeiGr1=200\r\nLeiGr2=10000\r\nLeiGr3=30\r\n"
+                         "LeiGr4=1500\r\n";
+        }));
         const Lauf json = Vergleich("01.2024", "12.2024", "--json");
         QVERIFY2(json.fehler.find("Grenzwerte") == std::string::npos, json.fehler.c_str());
         const QJsonObject j = Objekt(json.ausgabe);
@@ -233,6 +235,28 @@ private slots:
         enthalten(Zeile(text, "5 "), {"> 30", "> 120", "> 20"});
         enthalten(text, {"> 5,0", "> 35"});
         QVERIFY(text.find("Seite 2 von 2") != std::string::npos);
+    }
+
+    // With the pre-clarified BSB chosen, its mean is taken to raw inflow
+    // (× 1,5) only when asked for.
+    void UmrechnungNurAufWunsch() {
+        QVERIFY(Limits_senden([](std::string ini) {
+            const std::string sektion = "[Leistungsgrenzen]\r\n";
+            return ini.replace(ini.find(sektion), sektion.size(), sektion + "RG7=1\r\n");
+        }));
+        const auto bsb_bio = [](const QJsonObject& j) {
+            return j["messungen"].toArray()[4].toObject()["mittel"].toDouble();
+        };
+        const QJsonObject ohne = Objekt(Vergleich("01.2024", "12.2024", "--json").ausgabe);
+        const Lauf lauf = Vergleich("01.2024", "12.2024", "--json --bsb-umrechnen");
+        QVERIFY2(lauf.code == 0, lauf.fehler.c_str());
+        const QJsonObject mit = Objekt(lauf.ausgabe);
+        QCOMPARE(ohne["bsb_umrechnung"].toBool(), false);
+        QCOMPARE(mit["bsb_umrechnung"].toBool(), true);
+        QVERIFY(bsb_bio(ohne) > 0);
+        QCOMPARE(bsb_bio(mit), bsb_bio(ohne) * 1.5);
+        QVERIFY(lauf.fehler.find("(x 1.5) ?") != std::string::npos);
+        QCOMPARE(mit["gesamtzulauf"].toDouble(), ohne["gesamtzulauf"].toDouble());
     }
 
     void FalscheEingabenSchreibenNichts() {
