@@ -66,9 +66,9 @@ int Legende(Leinwand& l, int y) {
     return y + 2 * L;
 }
 
+// The stored qualifier ("nicht" rather than its long form) fits the column.
 std::string Messwert(const std::string& zusatz, const std::string& wert) {
-    const std::string z = Zusatz_anzeigen(zusatz);
-    return z.empty() ? wert : z + " " + wert;
+    return zusatz + wert;
 }
 
 void Seite_2015(Leinwand& l, int jahr, const std::string& anlagenzeile,

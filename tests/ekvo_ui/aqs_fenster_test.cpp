@@ -5,11 +5,15 @@
 #include "catalogue_ui/demo_arbeitsplatz.h"
 #include "core/kalender.h"
 #include "ekvo/aqs_eintrag.h"
+#include "ekvo/aqs_jahressatz.h"
+#include "ekvo/ui/tfo_aqs.h"
 #include "ekvo/ui/tfo_aqs_2015.h"
 #include "report/aufzeichnung.h"
 #include "report/qt/pdf_ausgabe.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -193,7 +197,7 @@ private slots:
         QCOMPARE(titel->y, -150);
         QVERIFY(aufzeichnung.finde("(EM=Eigenmessung, LM=Labormessung nach DIN)"));
         QVERIFY(aufzeichnung.finde("Keine Bemerkung"));
-        const auto* nicht = aufzeichnung.finde("nicht nachweisbar ");
+        const auto* nicht = aufzeichnung.finde("nicht");
         QVERIFY(nicht);
         QCOMPARE(nicht->x, 800);
 
@@ -206,6 +210,88 @@ private slots:
         f.Druckbild(pdf.leinwand());
         QVERIFY(pdf.abschliessen());
         QVERIFY(QFileInfo(ziel).size() > 1000);
+        f.close();
+    }
+
+    void altesBinaerformatBehaeltUnveraenderteWerte() {
+        AQSJahressatz satz;
+        satz.Datum[0] = "12.04.2011";
+        satz.Werte[AQSJahressatz::Element(1, 1, 6)] = 12.25;
+        satz.Werte[AQSJahressatz::Element(1, 2, 6)] = 0.01;
+        satz.Werte[AQSJahressatz::Element(1, 3, 6)] = 80.0;
+        server->ablegen(1, "AQS32_2011.TVW", AQSJahressatz_schreiben(satz));
+        Platz p(server->port());
+        QVERIFY(p.a.anmelden("BETRIEBSLEITER", "LEITUNG"));
+        TFo_AQS f(p.umgebung(2011));
+        f.show();
+        QCOMPARE(f.Gitter()->rowCount(), 14);
+        QCOMPARE(f.Gitter()->item(0, 2)->text(), QStringLiteral("12.04.2011"));
+        QCOMPARE(f.Gitter()->item(1, 2)->text(), QStringLiteral("12,3"));
+        QCOMPARE(f.Gitter()->item(2, 2)->text(), QString());
+        QCOMPARE(f.Gitter()->item(3, 0)->text(), QStringLiteral("CSB"));
+        QCOMPARE(f.Gitter()->item(13, 0)->text(), QStringLiteral("Bemerkungen"));
+        f.Gitter()->item(3, 2)->setText(QStringLiteral("81,75"));
+        QVERIFY(f.geaendert());
+        QVERIFY(f.Speichern());
+        const auto gespeichert = AQSJahressatz_lesen(server->datei(1, "AQS32_2011.TVW"));
+        QVERIFY(gespeichert);
+        QCOMPARE(gespeichert->Werte[AQSJahressatz::Element(1, 1, 6)], 12.25);
+        QCOMPARE(gespeichert->Werte[AQSJahressatz::Element(1, 3, 6)], 81.75);
+
+        // A remark of the first date column: open, type, close with a click.
+        f.Zelle_geklickt(13, 2);
+        QVERIFY(!f.Bemerkungspanel()->isHidden());
+        QCOMPARE(f.Bemerkungsdatum()->text(), QStringLiteral("Bemerkungen vom 12.04.2011"));
+        f.Memo()->setPlainText(QStringLiteral("Probe trüb"));
+        f.Zelle_geklickt(1, 1);
+        QVERIFY(f.Bemerkungspanel()->isHidden());
+        QCOMPARE(server->datei(1, "AQS2011_1.TXT"), std::string("Probe tr\xFC"
+                                                                "b\r\n"));
+
+        bericht::Aufzeichnung druck;
+        f.Druckbild(druck);
+        QVERIFY(druck.finde("Probe trüb"));
+        QVERIFY(druck.finde("Bemerkungen :"));
+        QCOMPARE(druck.finde("12,3")->x, 400);
+        f.close();
+    }
+
+    void altesFormatMitMehrAlsSechsParametern() {
+        Platz p(server->port());
+        p.a.tavona_ini.schreibe_ganzzahl("AQS", "nPar", 8);
+        server->ablegen(1, "AQS32_2010.TVW", AQSJahressatz_schreiben({}));
+        TFo_AQS f(p.umgebung(2010));
+        f.show();
+        QCOMPARE(p.a.dialoge.texte.back(),
+                 std::string("Die AQS-Datei im Binärformat hat nur Platz für 6 Parameter "
+                             "(eingestellt: 8) !"));
+        QCOMPARE(f.Gitter()->rowCount(), 18);
+        QCOMPARE(f.Gitter()->item(15, 0)->text(), QStringLiteral("TIN"));
+        QVERIFY(!f.Speichern());
+        f.close();
+    }
+
+    void altesTextformatMitNGesInZeile13() {
+        Platz p(server->port());
+        QVERIFY(p.a.anmelden("BETRIEBSLEITER", "LEITUNG"));
+        p.a.tavona_ini.schreibe_bool("AQS", "Textdatei", true);
+        std::string text;
+        const char* namen[] = {"BSB", "CSB", "NH4-N", "NO3-N", "NO2-N", "P-Ges", "N-Ges", "TIN"};
+        text += "         Datum >>\t\t03.05.2009\t\t\t\t\t\r\n";
+        for (const char* n : namen)
+            text += std::string(n) + "\tEM\t< 12\t\t\t\t\t\r\n\tLM\t> 27\t\t\t\t\t\r\n";
+        text += "Bemerkungen\t\t\t\t\t\t\t\r\n";
+        server->ablegen(1, "AQS32_2009.TXT", text);
+        TFo_AQS f(p.umgebung(2009));
+        f.show();
+        QVERIFY(f.CB_Text()->isChecked());
+        QCOMPARE(f.Gitter()->rowCount(), 18);
+        QCOMPARE(f.Gitter()->item(15, 0)->text(), QStringLiteral("TIN"));
+        QCOMPARE(f.Gitter()->item(16, 2)->text(), QStringLiteral("> 27"));
+        f.Gitter()->item(1, 3)->setText(QStringLiteral("< 5"));
+        QVERIFY(f.Speichern());
+        const std::string zurueck = server->datei(1, "AQS32_2009.TXT");
+        QVERIFY(zurueck.find("BSB\tEM\t< 12\t< 5\t") != std::string::npos);
         f.close();
     }
 };
