@@ -1,6 +1,9 @@
 #include "ekvo/aqs_druck.h"
 
+#include "core/ini_datei.h"
 #include "core/kalender.h"
+#include "core/limits_ini.h"
+#include "core/server_ini.h"
 #include "report/leinwand.h"
 
 #include <algorithm>
@@ -106,6 +109,15 @@ void Seite_2015(Leinwand& l, int jahr, const std::string& anlagenzeile,
 }
 
 } // namespace
+
+std::string AQS_Anlagenzeile(const IniDatei& server_ini, const IniDatei& limits_ini) {
+    const auto text = [](const IniDatei& ini, const TextSchluessel& k) {
+        return ini.lese_text(k.sektion, k.name, k.vorgabe);
+    };
+    return text(server_ini, server_ini::Klaerwerk) + " -- Teilanlage " +
+           text(limits_ini, limits_ini::Teilanlage) + " / Landkreis " +
+           server_ini::Landkreis_lesen(server_ini);
+}
 
 std::string AQS_Datumstext(double datum) {
     return Datum_formatieren(datum);

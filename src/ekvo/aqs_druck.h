@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace tavona {
+class IniDatei;
+}
 namespace tavona::bericht {
 class Leinwand;
 }
@@ -31,6 +34,9 @@ void AQS_2015_drucken(bericht::Leinwand& l, int jahr, const std::string& anlagen
 void AQS_alt_drucken(bericht::Leinwand& l, int jahr, const std::string& anlagenzeile,
                      const austausch::Tabelle& tabelle,
                      const std::vector<AQS_Bemerkungsblock>& bemerkungen);
+
+// Plant + " -- Teilanlage " + sub-plant + " / Landkreis " + district.
+std::string AQS_Anlagenzeile(const IniDatei& server_ini, const IniDatei& limits_ini);
 
 // "dd.mm.yyyy" of an entry's date.
 std::string AQS_Datumstext(double datum);
