@@ -28,6 +28,10 @@ int Monat_auswerten(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "monatsbericht": the monthly report of one month as PDF file.
 int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
+// "eigenueberwachung": a month of the self-monitoring table filled through
+// the bindings, printed or stored.
+int Eigenueberwachung(Arbeitsplatz& platz, const std::vector<std::string>& args);
+
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
      "export --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --format csv|xls|xlsx\n"
@@ -43,6 +47,9 @@ inline constexpr Befehlseintrag kBefehle[] = {
      "         [--form einzelwerte|tabellarisch|kurz]\n"
      "         [--speichern --benutzer NAME [--passwort -|PW]]",
      true},
+    {"eigenueberwachung", Eigenueberwachung,
+     "eigenueberwachung --anlage N --jahr J --monat M [--ueberschreiben]\n"
+     "         [--speichern --benutzer NAME [--passwort -|PW]]"},
 };
 
 } // namespace tavona::cli

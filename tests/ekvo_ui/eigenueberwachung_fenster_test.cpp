@@ -7,6 +7,7 @@
 #include "core/kalender.h"
 #include "ekvo/ui/tfo_eigenueberwachung.h"
 #include "ekvo/ui/tfo_internevariablen.h"
+#include "integration/cli_lauf.h"
 #include "month/monatsergebnis.h"
 #include "server/demo_anlagen.h"
 
@@ -35,8 +36,8 @@ void Bild(QWidget& w, const QString& name) {
     w.grab().save(QDir(qEnvironmentVariable("TAVONA_BILDER")).filePath(name));
 }
 
-// The stored month result of January with the figures the test checks.
-void Januar_speichern(test::Demoarbeitsplatz& a) {
+// A stored month result with the figures the tests check.
+void Monat_speichern(test::Demoarbeitsplatz& a, int monat = 1) {
     namespace d = server::demo::musterstadt;
     monat::Monatsergebnis satz;
     satz.Gesamtzulauf = 123456.4;
@@ -48,7 +49,7 @@ void Januar_speichern(test::Demoarbeitsplatz& a) {
     const std::string b = monat::Monatsergebnis_schreiben(satz);
     std::copy(b.begin(), b.end(), a.verbindung.daten().Monatsergebnis.begin());
     QVERIFY(a.verbindung.ServerBefehl("WM", a.sitzung.Anlagenkennung,
-                                      Datum_kodieren(demo_Jahr(), 1, 1)));
+                                      Datum_kodieren(demo_Jahr(), monat, 1)));
 }
 
 QString zelle(const TFo_Eigenueberwachung& f, int r, int c) {
@@ -68,7 +69,7 @@ private slots:
         test::Demoarbeitsplatz a(server->port());
         QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
         QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
-        Januar_speichern(a);
+        Monat_speichern(a);
         const std::string j = std::to_string(demo_Jahr());
         a.dialoge.antworten = {true};
         TFo_Eigenueberwachung f({a.verbindung, a.sitzung, a.dialoge, a.server_ini, a.anlage.rollen,
@@ -163,6 +164,37 @@ private slots:
         QVERIFY(test::datei_lesen(hoch).starts_with("P;Q;;"));
         a.dialoge.antworten = {false};
         f.close();
+    }
+
+    // After the window's test: the year's table exists with January filled.
+    void kommandozeileFuelltUndSpeichertEinenMonat() {
+        test::Demoarbeitsplatz a(server->port());
+        QVERIFY(a.anmelden("BETRIEBSLEITER", "LEITUNG"));
+        QCOMPARE(a.laden(), katalog::Ladestatus::Erfolg);
+        Monat_speichern(a, 2);
+        const std::string j = std::to_string(demo_Jahr());
+        test::TempVerzeichnis ordner;
+        std::filesystem::create_directories(ordner / "programm");
+        const auto lauf = test::cli_ausfuehren(
+            server->port(), ordner, "eigenueberwachung --anlage 1 --jahr " + j + " --monat 2");
+        QVERIFY2(lauf.code == 0, lauf.fehler.c_str());
+        QVERIFY2(lauf.ausgabe.starts_with("1\tAbwassermenge gesamt\t123456\n"),
+                 lauf.ausgabe.c_str());
+        QVERIFY(lauf.ausgabe.find("8\tBSB5 Ablauf Mittel\t4,46\n") != std::string::npos);
+
+        // January is filled: without --ueberschreiben nothing is stored.
+        const auto alt = test::cli_ausfuehren(
+            server->port(), ordner, "eigenueberwachung --anlage 1 --jahr " + j + " --monat 1");
+        QVERIFY(alt.code != 0);
+        QVERIFY(alt.fehler.find("Alte Werte vorhanden ! (Überschreiben=AUS)") != std::string::npos);
+
+        const auto gespeichert = test::cli_ausfuehren(
+            server->port(), ordner,
+            "eigenueberwachung --anlage 1 --jahr " + j +
+                " --monat 2 --speichern --benutzer BETRIEBSLEITER --passwort LEITUNG");
+        QCOMPARE(gespeichert.code, 0);
+        const std::string tabelle = server->datei(1, "EigUebOnline" + j + ".TXT");
+        QVERIFY(tabelle.find("\r\n123456\t123456\t") != std::string::npos);
     }
 
     void interneVariablenPruefenUndSenden() {
