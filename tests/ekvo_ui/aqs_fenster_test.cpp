@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +52,14 @@ struct Platz {
     test::Demoarbeitsplatz a;
 };
 
+// A screenshot of a window when TAVONA_BILDER names a folder.
+void Bild(QWidget& w, const QString& name) {
+    if (!qEnvironmentVariableIsSet("TAVONA_BILDER"))
+        return;
+    QTest::qWait(200);
+    w.grab().save(QDir(qEnvironmentVariable("TAVONA_BILDER")).filePath(name));
+}
+
 QString zelle(const TFo_AQS_2015& f, int r, int c) {
     return f.GrAQS()->item(r, c)->text();
 }
@@ -84,6 +93,7 @@ private slots:
         QCOMPARE(f.GrAQS()->item(0, 0)->background().color(), QColor(0xDF, 0xEB, 0xFF));
         QCOMPARE(f.GrAQS()->item(1, 0)->background().color(), QColor(0xF9, 0xFF, 0xE1));
         QVERIFY(p.a.dialoge.texte.empty());
+        Bild(f, "aqs_2015.png");
         f.close();
     }
 
@@ -248,6 +258,7 @@ private slots:
         QCOMPARE(server->datei(1, "AQS2011_1.TXT"), std::string("Probe tr\xFC"
                                                                 "b\r\n"));
 
+        Bild(f, "aqs_alt.png");
         bericht::Aufzeichnung druck;
         f.Druckbild(druck);
         QVERIFY(druck.finde("Probe trüb"));

@@ -62,6 +62,12 @@ TFo_Eigenueberwachung::TFo_Eigenueberwachung(Eigenumgebung u, int arbeitsjahr, Q
     tabelle_ = new QTableWidget(kEigenZeilen + 1, kEigenSpalten, teiler);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows are numbered as the file counts them, the heading row being 0.
+    QStringList nummern;
+    for (int r = 0; r <= kEigenZeilen; ++r)
+        nummern << QString::number(r);
+    tabelle_->setVerticalHeaderLabels(nummern);
+    tabelle_->horizontalHeader()->setDefaultSectionSize(80);
     variablen_ = new QTableWidget(kEigenZeilen, 3, teiler);
     variablen_->setHorizontalHeaderLabels(
         {QStringLiteral("Interner Name"), QStringLiteral("Einheit"), QStringLiteral("Index")});
