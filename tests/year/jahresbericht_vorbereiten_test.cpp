@@ -108,8 +108,9 @@ TEST_F(Jahresbericht_Vorbereitung, HoltBeideJahreDieTageUndZwoelfMonatsergebniss
         EXPECT_EQ(v->Jahr, 2024);
         EXPECT_TRUE(v->Jahresstatistik_vorhanden);
         EXPECT_EQ(v->Vorjahr.has_value(), vorjahr);
-        if (vorjahr)
+        if (vorjahr) {
             EXPECT_EQ((*v->Vorjahr)[183].Summe, 99.0);
+        }
         EXPECT_EQ(dialoge.texte, meldungen);
         // "RJ" is not bound to the diary: 1 January 2023 lies before its first day.
         EXPECT_EQ(server.datumsangaben[0], Datum_kodieren(2023, 1, 1));
