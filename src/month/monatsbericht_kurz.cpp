@@ -232,43 +232,6 @@ const Textfelder kMusterfelder = {{"Fracht_Name", "BSB"},
                                   {"Wert_Sum", "0"},
                                   {"Wert_Ueber", "3"}};
 
-void Felder_setzen(bericht::Berichtsjob& job, const Textfelder& felder,
-                   const bericht::Fehlermeldung& melden) {
-    for (const auto& [name, text] : felder)
-        bericht::DefineTextFields(job, name, text, melden);
-}
-
-void Variablen_setzen(bericht::Berichtsjob& job, const Kurzberichtinhalt& inhalt, int seiten) {
-    for (const auto& [name, text] : inhalt.Variablen)
-        job.Variable(name, text);
-    job.Variable("Text1", Kenntnisnahme_Text(seiten));
-}
-
-void Lauf(bericht::Berichtsjob& job, const Kurzberichtinhalt& inhalt, int seiten,
-          const bericht::Fehlermeldung& melden) {
-    job.Definition_beginnen();
-    Variablen_setzen(job, inhalt, seiten);
-    Felder_setzen(job, kMusterfelder, melden);
-
-    const std::pair<const char*, const std::vector<Textfelder>*> tabellen[] = {
-        {":TT_Frachten", &inhalt.Frachten},
-        {":TT_Messungen", &inhalt.Messungen},
-        {":TT_Mess_Ablauf", &inhalt.Mess_Ablauf},
-        {":TT_Einzelwerte", &inhalt.Einzelwerte}};
-    for (const auto& [name, zeilen] : tabellen)
-        job.Tabelle_aktivieren(name, false);
-    job.Seite();
-    // One table at a time, each below the one before.
-    for (const auto& [name, zeilen] : tabellen) {
-        job.Tabelle_aktivieren(name, true);
-        for (const auto& zeile : *zeilen) {
-            Felder_setzen(job, zeile, melden);
-            job.Zeile_drucken();
-        }
-        job.Tabelle_aktivieren(name, false);
-    }
-}
-
 } // namespace
 
 Kurzberichtinhalt Kurzberichtinhalt_bauen(const Kurzberichtquellen& q) {
@@ -283,11 +246,15 @@ std::string Kenntnisnahme_Text(int seiten) {
 
 void Monatsbericht_kurz(bericht::Berichtsjob& job, const Kurzberichtinhalt& inhalt,
                         const bericht::Fehlermeldung& melden) {
-    Lauf(job, inhalt, 1, melden);
-    if (const int seiten = job.Seitenzahl(); seiten != 1) {
-        job.Vorlage_setzen(job.Vorlage());
-        Lauf(job, inhalt, seiten, melden);
-    }
+    bericht::Tabellenbericht_drucken(job,
+                                     {inhalt.Variablen,
+                                      kMusterfelder,
+                                      {{":TT_Frachten", &inhalt.Frachten},
+                                       {":TT_Messungen", &inhalt.Messungen},
+                                       {":TT_Mess_Ablauf", &inhalt.Mess_Ablauf},
+                                       {":TT_Einzelwerte", &inhalt.Einzelwerte}},
+                                      Kenntnisnahme_Text},
+                                     melden);
 }
 
 } // namespace tavona::monat

@@ -7,6 +7,7 @@
 #include "month/berichtsliste.h"
 #include "month/variablenliste.h"
 #include "report/berichtsjob.h"
+#include "report/tabellenbericht.h"
 
 #include <string>
 #include <utility>
@@ -25,7 +26,7 @@ struct Berichtslauf;
 struct Monatsauswertung;
 
 // Name and text, in the order they are handed over.
-using Textfelder = std::vector<std::pair<std::string, std::string>>;
+using bericht::Textfelder;
 
 struct Kurzberichtinhalt {
     // Every text variable but "Text1", which needs the page count.

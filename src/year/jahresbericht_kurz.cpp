@@ -189,38 +189,6 @@ const Textfelder kMusterfelder = {{"Bescheidswerte_Text", "BSB"},
                                   {"Fremdw_9_Einheit", "----"},
                                   {"Fremdw_9_Wert", "3333"}};
 
-void Felder_setzen(bericht::Berichtsjob& job, const Textfelder& felder,
-                   const bericht::Fehlermeldung& melden) {
-    for (const auto& [name, text] : felder)
-        bericht::DefineTextFields(job, name, text, melden);
-}
-
-void Lauf(bericht::Berichtsjob& job, const Jahreskurzinhalt& inhalt, int seiten,
-          const bericht::Fehlermeldung& melden) {
-    job.Definition_beginnen();
-    for (const auto& [name, text] : inhalt.Variablen)
-        job.Variable(name, text);
-    job.Variable("Text1", monat::Kenntnisnahme_Text(seiten));
-    Felder_setzen(job, kMusterfelder, melden);
-
-    const std::pair<const char*, const std::vector<Textfelder>*> tabellen[] = {
-        {":TT_Bescheidswerte", &inhalt.Bescheidswerte},
-        {":TT_Fremdwasser", &inhalt.Fremdwasser},
-        {":TT_FremdwasserQuer", &inhalt.FremdwasserQuer},
-        {":TT_Jahresparameter", &inhalt.Jahresparameter}};
-    for (const auto& [name, zeilen] : tabellen)
-        job.Tabelle_aktivieren(name, false);
-    job.Seite();
-    for (const auto& [name, zeilen] : tabellen) {
-        job.Tabelle_aktivieren(name, true);
-        for (const auto& zeile : *zeilen) {
-            Felder_setzen(job, zeile, melden);
-            job.Zeile_drucken();
-        }
-        job.Tabelle_aktivieren(name, false);
-    }
-}
-
 } // namespace
 
 Jahreskurzinhalt Jahreskurzinhalt_bauen(const Jahresblattquellen& q) {
@@ -229,11 +197,15 @@ Jahreskurzinhalt Jahreskurzinhalt_bauen(const Jahresblattquellen& q) {
 
 void Jahresbericht_kurz(bericht::Berichtsjob& job, const Jahreskurzinhalt& inhalt,
                         const bericht::Fehlermeldung& melden) {
-    Lauf(job, inhalt, 1, melden);
-    if (const int seiten = job.Seitenzahl(); seiten != 1) {
-        job.Vorlage_setzen(job.Vorlage());
-        Lauf(job, inhalt, seiten, melden);
-    }
+    bericht::Tabellenbericht_drucken(job,
+                                     {inhalt.Variablen,
+                                      kMusterfelder,
+                                      {{":TT_Bescheidswerte", &inhalt.Bescheidswerte},
+                                       {":TT_Fremdwasser", &inhalt.Fremdwasser},
+                                       {":TT_FremdwasserQuer", &inhalt.FremdwasserQuer},
+                                       {":TT_Jahresparameter", &inhalt.Jahresparameter}},
+                                      monat::Kenntnisnahme_Text},
+                                     melden);
 }
 
 } // namespace tavona::jahr
