@@ -7,7 +7,7 @@
 
 #include "month/parameterstatistik.h"
 #include "report/eintragsliste.h"
-#include "stats/zeitraum.h"
+#include "core/zeitraum.h"
 
 #include <array>
 #include <filesystem>

@@ -16,7 +16,7 @@
 #include "report/ui/tagesprotokoll_fenster.h"
 #include "report/ui/vorlagen_designer.h"
 #include "report/ui/vorschau_fenster.h"
-#include "stats/ui/datum_fenster.h"
+#include "core/ui/datum_fenster.h"
 #include "stats/ui/statistik_fenster.h"
 
 #include <QCalendarWidget>

@@ -6,7 +6,7 @@
 #include "exchange/ui/export_fenster.h"
 #include "gemeinsam/serverprozess.h"
 #include "hauptfenster_arbeitsplatz.h"
-#include "stats/ui/datum_fenster.h"
+#include "core/ui/datum_fenster.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "gemeinsam/modal.h"
 #include "gemeinsam/skript_dialoge.h"
 #include "gemeinsam/temp_verzeichnis.h"
-#include "stats/ui/datum_fenster.h"
+#include "core/ui/datum_fenster.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

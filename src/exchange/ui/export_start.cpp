@@ -3,7 +3,7 @@
 #include "core/server.h"
 #include "core/sitzung.h"
 #include "exchange/ui/export_fenster.h"
-#include "stats/ui/datum_fenster.h"
+#include "core/ui/datum_fenster.h"
 
 namespace tavona::austausch {
 

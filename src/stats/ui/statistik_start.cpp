@@ -5,7 +5,7 @@
 #include "core/sitzung.h"
 #include "month/monatsdatei.h"
 #include "stats/statistikdatei.h"
-#include "stats/ui/datum_fenster.h"
+#include "core/ui/datum_fenster.h"
 #include "stats/ui/statistik_fenster.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "stats/zeitraum.h"
+#include "core/zeitraum.h"
 
 #include <gtest/gtest.h>
 

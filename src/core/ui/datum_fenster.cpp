@@ -1,4 +1,4 @@
-#include "stats/ui/datum_fenster.h"
+#include "core/ui/datum_fenster.h"
 
 #include "core/dialoge.h"
 

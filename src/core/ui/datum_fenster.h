@@ -6,7 +6,7 @@
 //   datum.exec();
 //   if (!datum.Abbruch()) use(datum.Zeitraum());
 
-#include "stats/zeitraum.h"
+#include "core/zeitraum.h"
 
 #include <QDialog>
 
