@@ -35,6 +35,8 @@ int Bemerkungen(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Statistik(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "summenhaeufigkeit": the cumulative frequency tables of a period.
 int Summenhaeufigkeit(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "grafik": the multi-graph or the annual value graph as PNG or PDF file.
+int Grafik(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -65,6 +67,10 @@ inline constexpr Befehlseintrag kBefehle[] = {
     {"summenhaeufigkeit", Summenhaeufigkeit,
      "summenhaeufigkeit --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --parameter 2,5,7\n"
      "         [--intervalle 5..30] [--grenze 1..100] [--json]"},
+    {"grafik", Grafik,
+     "grafik --anlage N (--monat M --jahr J | --jahr J) --parameter 2,5\n"
+     "         [--art multi|einzel] (--png DATEI | --pdf DATEI)",
+     true},
 };
 
 } // namespace tavona::cli
