@@ -8,7 +8,6 @@
 #include "cli/optionswerte.h"
 #include "core/kalender.h"
 #include "core/server_ini.h"
-#include "core/zahlen.h"
 #include "month/monatsdatei.h"
 #include "stats/grafikreihen.h"
 #include "stats/jahresgrafik_blatt.h"
