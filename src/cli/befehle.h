@@ -37,6 +37,8 @@ int Statistik(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Summenhaeufigkeit(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "grafik": the multi-graph or the annual value graph as PNG or PDF file.
 int Grafik(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "leistungsvergleich": the performance comparison of 1..12 months as JSON or PDF file.
+int Leistungsvergleich(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -70,6 +72,10 @@ inline constexpr Befehlseintrag kBefehle[] = {
     {"grafik", Grafik,
      "grafik --anlage N (--monat M --jahr J | --jahr J) --parameter 2,5\n"
      "         [--art multi|einzel] (--png DATEI | --pdf DATEI)",
+     true},
+    {"leistungsvergleich", Leistungsvergleich,
+     "leistungsvergleich --anlage N --von MM.JJJJ --bis MM.JJJJ (--json | --pdf DATEI)\n"
+     "         [--bsb-umrechnen] [--p-umrechnen]",
      true},
 };
 
