@@ -8,6 +8,7 @@
 
 #include "catalogue/indexdialog.h"
 #include "catalogue/ui/auswahl_seite.h"
+#include "core/kalender.h"
 #include "core/netzwerk_einstellungen.h"
 #include "core/online_daten.h"
 #include "core/tavona_ini.h"
@@ -15,6 +16,10 @@
 #include "core/ui/passwort_dialog.h"
 #include "diary/ui/gangwerte_fenster.h"
 #include "diary/ui/messwerte_seite.h"
+#include "ekvo/aqs_druck.h"
+#include "ekvo/ui/tfo_aqs.h"
+#include "ekvo/ui/tfo_aqs_2015.h"
+#include "ekvo/ui/tfo_internevariablen.h"
 #include "exchange/ui/export_start.h"
 #include "remarks/ui/hilfeaufruf.h"
 #include "month/ui/einstellungen_bearbeiten.h"
@@ -106,7 +111,10 @@ void TForm1::menue_bauen() {
     auto bearbeitung = [this] { return Einstellungsbearbeitung_bauen(); };
     eintrag(ka, "Fremdwasser / Ablaufwerte / Betriebsparameter",
             [bearbeitung] { monat::Anlageneinstellungen_bearbeiten(bearbeitung()); });
-    eintrag(ka, "Interne variable Parameter");
+    eintrag(ka, "Interne variable Parameter", [this] {
+        ekvo::TFo_InterneVariablen(*verbindung_, a_.sitzung, a_.dialoge, a_.server_ini, {}, this)
+            .exec();
+    });
     QMenu* berichte = untermenue(einstellungen, "Berichte");
     eintrag(berichte, "Schriftart && Größe",
             [this] { bericht::TFo_Formate(a_.tavona_ini, a_.dialoge, this).exec(); });
@@ -173,8 +181,23 @@ void TForm1::menue_bauen() {
         bemerkung::Uebersicht_zeigen({a_.sitzung, *verbindung_, a_.dialoge}, this);
     });
     QMenu* aqs = untermenue(aktionen, "AQS-Werte eingeben");
-    eintrag(aqs, "Ab 2014");
-    eintrag(aqs, "bis 2013");
+    auto aqs_umgebung = [this] {
+        return ekvo::AQS_Umgebung{*verbindung_,
+                                  a_.sitzung,
+                                  a_.dialoge,
+                                  a_.tavona_ini,
+                                  ekvo::AQS_Anlagenzeile(a_.server_ini, a_.limits_ini),
+                                  Datum_dekodieren(a_.sitzung.aktuelles_Datum).jahr,
+                                  Datum_dekodieren(a_.uhr.heute()).jahr};
+    };
+    eintrag(aqs, "Ab 2014", [this, aqs_umgebung] {
+        if (Recht_anfordern(Recht::AQS_Werte_eingeben))
+            ekvo::TFo_AQS_2015(aqs_umgebung(), this).exec();
+    });
+    eintrag(aqs, "bis 2013", [this, aqs_umgebung] {
+        if (Recht_anfordern(Recht::AQS_Werte_eingeben))
+            ekvo::TFo_AQS(aqs_umgebung(), this).exec();
+    });
     QMenu* pegel = untermenue(aktionen, "Ganglinien");
     eintrag(pegel, "Eingabe der Werte", [this] {
         tagebuch::TFo_Gangwerte(a_.dialoge, a_.sitzung.Programmverzeichnis, a_.uhr.heute(), this)

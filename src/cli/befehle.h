@@ -40,6 +40,10 @@ int Grafik(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "leistungsvergleich": the performance comparison of 1..12 months as JSON or PDF file.
 int Leistungsvergleich(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
+// "eigenueberwachung": a month of the self-monitoring table filled through
+// the bindings, printed or stored.
+int Eigenueberwachung(Arbeitsplatz& platz, const std::vector<std::string>& args);
+
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
      "export --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --format csv|xls|xlsx\n"
@@ -77,6 +81,9 @@ inline constexpr Befehlseintrag kBefehle[] = {
      "leistungsvergleich --anlage N --von MM.JJJJ --bis MM.JJJJ (--json | --pdf DATEI)\n"
      "         [--bsb-umrechnen] [--p-umrechnen]",
      true},
+    {"eigenueberwachung", Eigenueberwachung,
+     "eigenueberwachung --anlage N --jahr J --monat M [--ueberschreiben]\n"
+     "         [--speichern --benutzer NAME [--passwort -|PW]]"},
 };
 
 } // namespace tavona::cli

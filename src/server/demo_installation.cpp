@@ -2,11 +2,13 @@
 
 #include "core/kalender.h"
 #include "core/server_ini.h"
+#include "ekvo/aqs_eintrag.h"
 #include "server/anfragenprotokoll.h"
 #include "server/benutzerverwaltung.h"
 #include "server/dateiablage.h"
 #include "server/demo_anlagen.h"
 #include "server/demo_auswahl.h"
+#include "server/demo_eigenueberwachung.h"
 #include "server/demo_katalog.h"
 #include "server/demo_klaerwerk.h"
 #include "server/demo_limits.h"
@@ -74,6 +76,10 @@ Demoanlage Musterstadt(const std::vector<Wettertag>& wetter) {
                  Tage_Musterstadt(k, Formeln(k, limits), wetter), Selektion_Musterstadt()};
     for (auto& vorlage : Auswahlvorlagen_Musterstadt())
         a.dateien.push_back(std::move(vorlage));
+    // AQS comparisons of the last full year and the self-monitoring bindings.
+    const int letztes_volles_jahr = Datum_dekodieren(double(a.beginn)).jahr + 1;
+    a.dateien.emplace_back(ekvo::AQS_Dateiname(letztes_volles_jahr), AQS_Demo(letztes_volles_jahr));
+    a.dateien.emplace_back("EIGENUEB_BINDUNG.TVW", Eigenbindung_Demo());
     return a;
 }
 

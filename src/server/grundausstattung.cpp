@@ -1,6 +1,7 @@
 #include "server/grundausstattung.h"
 
 #include "core/rechte.h"
+#include "server/demo_eigenueberwachung.h"
 #include "server/ini_text.h"
 #include "server/variablenvorgabe.h"
 
@@ -44,6 +45,7 @@ void Grundausstattung_anlegen(Dateiablage& dateien, Benutzerverwaltung& benutzer
     dateien.ablegen(0, "SERVER.INI", Server_ini_vorgabe());
     dateien.ablegen(0, Rechtetabelle::kDateiname, Rechtedatei_schreiben(Standardrechte()));
     dateien.ablegen(0, kVariablendatei, Variablenliste_vorgabe());
+    dateien.ablegen(0, kEigenvorlage, Eigenueberwachung_vorlage());
     benutzer.anlegen(kVorgabeBenutzer, kVorgabeKennwort, kVorgabeStufe);
 }
 
