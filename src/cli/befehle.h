@@ -35,6 +35,8 @@ int Bemerkungen(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Statistik(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "summenhaeufigkeit": the cumulative frequency tables of a period.
 int Summenhaeufigkeit(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "grafik": the multi-graph or the annual value graph as PNG or PDF file.
+int Grafik(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "leistungsvergleich": the performance comparison of 1..12 months as JSON or PDF file.
 int Leistungsvergleich(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
@@ -71,6 +73,10 @@ inline constexpr Befehlseintrag kBefehle[] = {
     {"summenhaeufigkeit", Summenhaeufigkeit,
      "summenhaeufigkeit --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --parameter 2,5,7\n"
      "         [--intervalle 5..30] [--grenze 1..100] [--json]"},
+    {"grafik", Grafik,
+     "grafik --anlage N (--monat M --jahr J | --jahr J) --parameter 2,5\n"
+     "         [--art multi|einzel] (--png DATEI | --pdf DATEI)",
+     true},
     {"leistungsvergleich", Leistungsvergleich,
      "leistungsvergleich --anlage N --von MM.JJJJ --bis MM.JJJJ (--json | --pdf DATEI)\n"
      "         [--bsb-umrechnen] [--p-umrechnen]",

@@ -31,7 +31,24 @@ std::string Transferzeile(const std::string& routine, int tag, double ist, doubl
            "\r\n" + Datum_formatieren(ist) + " (Ist) <> " + Datum_formatieren(soll) + " (Soll)";
 }
 
+std::string ohne_Rand(const std::string& text) {
+    const auto anfang = text.find_first_not_of(' ');
+    if (anfang == std::string::npos)
+        return {};
+    return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
+}
+
 } // namespace
+
+std::string Parametername(const katalog::Katalog& katalog, int index) {
+    const auto* e = katalog.eintrag_von(index);
+    return e ? ohne_Rand(e->Name) : "Index " + std::to_string(index);
+}
+
+std::string Parametereinheit(const katalog::Katalog& katalog, int index) {
+    const auto* e = katalog.eintrag_von(index);
+    return e ? ohne_Rand(e->Einheit) : std::string();
+}
 
 std::vector<int> Grafikparameter_waehlen(const katalog::Katalog& katalog,
                                          const Grafikquelle& quelle) {

@@ -37,6 +37,10 @@ struct Grafikquelle {
 std::vector<int> Grafikparameter_waehlen(const katalog::Katalog& katalog,
                                          const Grafikquelle& quelle);
 
+// Name and unit of a parameter without the catalogue's padding.
+std::string Parametername(const katalog::Katalog& katalog, int index);
+std::string Parametereinheit(const katalog::Katalog& katalog, int index);
+
 struct Grafikdaten {
     double Start = 0.0; // first day shown (day count)
     std::vector<int> Indizes;

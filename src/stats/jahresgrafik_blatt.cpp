@@ -1,9 +1,11 @@
 #include "stats/jahresgrafik_blatt.h"
 
 #include "catalogue/textbreite.h"
+#include "core/ini_datei.h"
 #include "core/kalender.h"
 #include "core/tagessatz.h"
 #include "core/zahlen.h"
+#include "report/berichtsformat.h"
 #include "report/leinwand.h"
 #include "report/schriftstil.h"
 #include "stats/grafikreihen.h"
@@ -137,6 +139,26 @@ void Kurvenzahlen_berechnen(Jahreskurve& kurve, const std::vector<int>& wetter) 
         if (ist_Trockentag(wetter[t]))
             trocken[t] = kurve.Werte[t];
     kurve.TW = Statistik(trocken);
+}
+
+std::vector<Jahreskurve> Jahreskurven(const Grafikdaten& daten, const katalog::Katalog& katalog) {
+    std::vector<Jahreskurve> kurven;
+    for (std::size_t g = 0; g < daten.Indizes.size(); ++g) {
+        Jahreskurve k;
+        k.Index = daten.Indizes[g];
+        k.Name = Parametername(katalog, k.Index);
+        k.Einheit = Parametereinheit(katalog, k.Index);
+        k.Werte = daten.Werte[g];
+        Kurvenzahlen_berechnen(k, daten.Wetter);
+        kurven.push_back(std::move(k));
+    }
+    return kurven;
+}
+
+int Jahresgrafik_Schriftgroesse(const IniDatei& tavona_ini) {
+    const auto skalierung =
+        bericht::Skalierung_lesen(tavona_ini.lese_text("Jahresgrafik", "Skalierung", "1,0"));
+    return skalierung && *skalierung > 0 ? std::max(1, int(std::lround(6.0 / *skalierung))) : 6;
 }
 
 Jahreslage Jahresgrafik_Lage(double breite_mm, bool papier, int monat, int tage) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace tavona {
+class IniDatei;
+}
 namespace tavona::bericht {
 class Leinwand;
 }
@@ -28,6 +31,9 @@ struct Jahreskurve {
 // The figures of a curve from its values and the weather of each day.
 void Kurvenzahlen_berechnen(Jahreskurve& kurve, const std::vector<int>& wetter);
 
+// One curve per parameter of `daten` with name, unit and figures.
+std::vector<Jahreskurve> Jahreskurven(const Grafikdaten& daten, const katalog::Katalog& katalog);
+
 struct Jahresgrafik_Blatt {
     bool Papier = false;
     bool weiss = false; // screen: "Grafikhintergrund weiß"
@@ -44,6 +50,9 @@ struct Jahresgrafik_Blatt {
     int Schriftgroesse = 6;
     char Trenner = ',';
 };
+
+// The sheet's font size: 6 divided by TAVONA.INI "Jahresgrafik"/"Skalierung".
+int Jahresgrafik_Schriftgroesse(const IniDatei& tavona_ini);
 
 struct Jahreslage {
     int x0 = 0;

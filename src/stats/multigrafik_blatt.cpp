@@ -1,5 +1,6 @@
 #include "stats/multigrafik_blatt.h"
 
+#include "catalogue/katalog.h"
 #include "core/kalender.h"
 #include "core/tagessatz.h"
 #include "core/zahlen.h"
@@ -198,6 +199,26 @@ std::vector<Gitter> Multigrafik_zeichnen(Leinwand& l, const Multigrafik_Blatt& b
             Extremmarken(l, b, band, gitter.back());
     }
     return gitter;
+}
+
+Multigrafik_Blatt Multigrafik_Blatt_fuellen(const Grafikdaten& daten,
+                                            const katalog::Katalog& katalog, int jahr, int monat) {
+    Multigrafik_Blatt blatt;
+    blatt.Zeitraumtext = monat == kGanzesJahr ? std::to_string(jahr)
+                                              : Monatsname(monat) + " " + std::to_string(jahr);
+    blatt.Wetter = daten.Wetter;
+    blatt.Skala = Tagesskala(jahr, monat, daten.Tage());
+    for (std::size_t g = 0; g < daten.Indizes.size(); ++g) {
+        const int index = daten.Indizes[g];
+        Multigrafik_Band band;
+        band.Name = Parametername(katalog, index);
+        band.Einheit = Parametereinheit(katalog, index);
+        band.Werte = daten.Werte[g];
+        band.Zahlen = Statistik(band.Werte);
+        band.Einstellung = katalog.parameter(index).Grafik;
+        blatt.Baender.push_back(std::move(band));
+    }
+    return blatt;
 }
 
 std::vector<std::string> Tagesskala(int jahr, int monat, int tage) {

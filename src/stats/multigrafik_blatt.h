@@ -6,6 +6,7 @@
 
 #include "catalogue/grafikeinstellung.h"
 #include "stats/grafikregeln.h"
+#include "stats/grafikreihen.h"
 #include "stats/summenhaeufigkeit.h"
 
 #include <optional>
@@ -43,6 +44,12 @@ struct Multigrafik_Blatt {
     int Schriftgroesse = 5;
     char Trenner = ',';
 };
+
+// The sheet of the series `daten` of month `monat` (or `kGanzesJahr`) of
+// `jahr`: one band per parameter with name, unit, figures and the
+// parameter's graph settings, the weather and the axis labels.
+Multigrafik_Blatt Multigrafik_Blatt_fuellen(const Grafikdaten& daten,
+                                            const katalog::Katalog& katalog, int jahr, int monat);
 
 // Where a band sits on the sheet, in page units (y negative, `oben` > `unten`).
 struct Bandlage {

@@ -4,7 +4,9 @@
 #include "stats/jahresgrafik_blatt.h"
 #include "stats/multigrafik_blatt.h"
 
+#include "core/ini_datei.h"
 #include "core/tagessatz.h"
+#include "gemeinsam/temp_verzeichnis.h"
 #include "report/aufzeichnung.h"
 #include "stats/grafikreihen.h"
 
@@ -204,4 +206,18 @@ TEST(Grafikblaetter, EinParameterNurMitFehlwertenZeichnetKeineKurve) {
     EXPECT_TRUE(jahr.Punkte().empty());
     EXPECT_TRUE(jahr.finde("Ges.Zahl: 0"));
     EXPECT_TRUE(jahr.finde("Max.: ----"));
+}
+
+// The annual graph's font follows the INI scaling; a scaling that is no
+// positive number keeps the plain size instead of dividing by it.
+TEST(Jahresgrafik_Blatt, SchriftgroesseFolgtDerSkalierung) {
+    test::TempVerzeichnis tmp;
+    IniDatei ini(tmp / "TAVONA.INI");
+    EXPECT_EQ(Jahresgrafik_Schriftgroesse(ini), 6) << "no key";
+    const std::pair<const char*, int> faelle[] = {{"1,0", 6}, {"2", 3}, {"1.5", 4}, {"0,5", 12},
+                                                  {"100", 1}, {"0", 6}, {"-2", 6},  {"x", 6}};
+    for (const auto& [skalierung, groesse] : faelle) {
+        ASSERT_TRUE(ini.schreibe("Jahresgrafik", "Skalierung", skalierung));
+        EXPECT_EQ(Jahresgrafik_Schriftgroesse(ini), groesse) << skalierung;
+    }
 }

@@ -29,10 +29,6 @@ struct Grafikumgebung {
     bool weiss = false;
 };
 
-// Name and unit of a parameter without the catalogue's padding.
-std::string Parametername(const katalog::Katalog& katalog, int index);
-std::string Parametereinheit(const katalog::Katalog& katalog, int index);
-
 // The hint under the mouse: "dd.mm.yyyy: " + value + " " + unit, or "kein Wert".
 std::string Tageshinweis(double datum, const std::string& name, double wert,
                          const std::string& einheit, char trenner);

@@ -9,7 +9,6 @@
 #include "core/sitzung.h"
 #include "core/tavona_ini.h"
 #include "report/aufzeichnung.h"
-#include "report/berichtsformat.h"
 #include "report/pdf_vorschlag.h"
 #include "report/qt/drucker.h"
 #include "report/ui/seitenweise_drucken.h"
@@ -43,10 +42,7 @@ TFo_JGraf::TFo_JGraf(Grafikumgebung umgebung, QWidget* eltern)
     : QDialog(eltern), u_(std::move(umgebung)) {
     setWindowTitle(QStringLiteral("Jahresgrafik"));
     jahr_ = Datum_dekodieren(u_.mu.sitzung.aktuelles_Datum).jahr;
-    const auto skalierung =
-        bericht::Skalierung_lesen(u_.mu.tavona_ini.lese_text("Jahresgrafik", "Skalierung", "1,0"));
-    if (skalierung && *skalierung > 0)
-        schriftgroesse_ = std::max(1, int(std::lround(6.0 / *skalierung)));
+    schriftgroesse_ = Jahresgrafik_Schriftgroesse(u_.mu.tavona_ini);
 
     panel_ = new QWidget(this);
     auto* reihe = new QHBoxLayout(panel_);
@@ -130,15 +126,7 @@ void TFo_JGraf::Monat_waehlen(int eintrag) {
     blatt_.Trenner = u_.mu.sitzung.Dezimaltrenner;
     if (daten_) {
         blatt_.Wetter = daten_->Wetter;
-        for (std::size_t g = 0; g < daten_->Indizes.size(); ++g) {
-            Jahreskurve k;
-            k.Index = daten_->Indizes[g];
-            k.Name = Parametername(u_.katalog, k.Index);
-            k.Einheit = Parametereinheit(u_.katalog, k.Index);
-            k.Werte = daten_->Werte[g];
-            Kurvenzahlen_berechnen(k, blatt_.Wetter);
-            blatt_.Kurven.push_back(std::move(k));
-        }
+        blatt_.Kurven = Jahreskurven(*daten_, u_.katalog);
         blatt_.Wetterparameter = u_.Messwerteseite && daten_->Indizes == std::vector<int>{1};
     }
     Legende_fuellen();

@@ -32,11 +32,6 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::string Zeitraumtext(int jahr, int monat) {
-    return monat == kGanzesJahr ? std::to_string(jahr)
-                                : Monatsname(monat) + " " + std::to_string(jahr);
-}
-
 } // namespace
 
 TFo_Multigrafik::TFo_Multigrafik(Grafikumgebung umgebung, QWidget* eltern)
@@ -129,22 +124,9 @@ bool TFo_Multigrafik::Grafik_Laden(int monat) {
 }
 
 void TFo_Multigrafik::Blatt_fuellen() {
-    blatt_ = {};
+    blatt_ = Multigrafik_Blatt_fuellen(*daten_, u_.katalog, jahr_, monat_);
     blatt_.Klaeranlage = u_.Klaeranlage;
-    blatt_.Zeitraumtext = Zeitraumtext(jahr_, monat_);
-    blatt_.Wetter = daten_->Wetter;
-    blatt_.Skala = Tagesskala(jahr_, monat_, daten_->Tage());
     blatt_.Trenner = u_.mu.sitzung.Dezimaltrenner;
-    for (std::size_t g = 0; g < daten_->Indizes.size(); ++g) {
-        const int index = daten_->Indizes[g];
-        Multigrafik_Band band;
-        band.Name = Parametername(u_.katalog, index);
-        band.Einheit = Parametereinheit(u_.katalog, index);
-        band.Werte = daten_->Werte[g];
-        band.Zahlen = Statistik(band.Werte);
-        band.Einstellung = u_.katalog.parameter(index).Grafik;
-        blatt_.Baender.push_back(std::move(band));
-    }
     ansicht_->update();
 }
 
