@@ -11,6 +11,7 @@
 #include "report/protokolltag.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/tagesprotokoll_fenster.h"
+#include "stats/ui/statistik_start.h"
 #include "year/ui/jahresbericht_starten.h"
 
 #include <QPushButton>
@@ -53,14 +54,17 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     eintrag(wahl, "Jahresbericht mit Monatswerten", jahr_lang);
     eintrag(wahl, "Jahresbericht tabellarisch", jahr_tabellarisch);
     eintrag(wahl, "Jahresbericht in Kurzform", jahr_kurz);
+    const auto statistik = [this] {
+        statistik::Statistik_starten(Katalogumgebung_bauen(), katalog_.katalog, false, this);
+    };
     eintrag(wahl, "Leistungsvergleich");
-    eintrag(wahl, "Statistik");
+    eintrag(wahl, "Statistik", statistik);
     eintrag(wahl, "Eigenkontrollverordnung");
 
     auto* kurz = new QMenu(knopf);
     kurz->setObjectName(QStringLiteral("Berichte_kurz"));
     eintrag(kurz, "Tagesprotokoll", [this] { Tagesprotokoll_zeigen(); });
-    eintrag(kurz, "Statistik");
+    eintrag(kurz, "Statistik", statistik);
     eintrag(kurz, "Monatsbericht lang", lang);
     eintrag(kurz, "Monatsbericht kurz", kurz_bericht);
     eintrag(kurz, "Monatsbericht tabellarisch", tabellarisch);

@@ -25,6 +25,7 @@
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/tagesvordrucke_drucken.h"
 #include "report/ui/vorlagen_designer.h"
+#include "stats/summen_einstellungen.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -108,8 +109,17 @@ void TForm1::menue_bauen() {
     eintrag(berichte, "Monatsbericht",
             [bearbeitung] { monat::Monatsberichtoptionen_bearbeiten(bearbeitung()); });
     QMenu* summen = untermenue(berichte, "Summenhäufigkeit");
-    eintrag(summen, "Anzahl der Intervalle");
-    eintrag(summen, "Percentil 1");
+    QAction* intervalle = summen->addAction(QStringLiteral("Anzahl der Intervalle"));
+    connect(intervalle, &QAction::triggered, this, [this, intervalle] {
+        const int n = statistik::Intervalle_einstellen(a_.dialoge, a_.tavona_ini);
+        intervalle->setText(QString::fromStdString(statistik::Intervalle_Titel(n)));
+    });
+    QAction* percentil = summen->addAction(QStringLiteral("Percentil 1"));
+    connect(percentil, &QAction::triggered, this, [this, percentil] {
+        const int g =
+            statistik::Grenze_einstellen(a_.dialoge, a_.tavona_ini, statistik::kFrageGrenze);
+        percentil->setText(QString::fromStdString(statistik::Percentil_Titel(g)));
+    });
     eintrag(untermenue(berichte, "Eigenkontrollbericht"), "Hessen");
     eintrag(berichte, "Exportverzeichnis", [this] {
         Exportverzeichnis_waehlen(a_.tavona_ini, a_.dialoge, a_.sitzung.Programmverzeichnis);

@@ -5,26 +5,11 @@
 #include "catalogue/auswahlvorlagen.h"
 #include "cli/befehle.h"
 #include "cli/befehlszeile.h"
-#include "core/kalender.h"
-#include "core/zahlen.h"
+#include "cli/optionswerte.h"
 #include "exchange/datenexport.h"
 
 namespace tavona::cli {
 namespace {
-
-double Tag(const Optionen& o, const std::string& name) {
-    const auto tag = Datum_lesen(o.pflicht(name));
-    if (!tag)
-        throw Aufruffehler("Kein Datum TT.MM.JJJJ bei " + name + ": " + o.pflicht(name));
-    return *tag;
-}
-
-int Ganzzahl(const std::string& text, const std::string& name) {
-    const auto zahl = Ganzzahl_umwandeln(text);
-    if (!zahl || *zahl < 0 || *zahl > 100000)
-        throw Aufruffehler("Keine gültige Zahl bei " + name + ": " + text);
-    return int(*zahl);
-}
 
 austausch::Exportformat Format(const std::string& text) {
     if (text == "csv")
@@ -44,21 +29,6 @@ void Fehlwerte(austausch::Exportoptionen& o, const std::string& text) {
     // The text file leaves missing values empty or writes 0; nothing else.
     if (text == "-999" && o.Format == austausch::Exportformat::Text)
         throw Aufruffehler("--fehlend -999 gibt es nur bei xls und xlsx.");
-}
-
-std::vector<int> Parameterliste(const std::string& text, const katalog::Katalog& katalog) {
-    std::vector<int> indizes;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const auto komma = std::min(text.find(',', start), text.size());
-        const int index = Ganzzahl(text.substr(start, komma - start), "--parameter");
-        if (index < 1 || index > 249 || !katalog.enthaelt(index))
-            throw Befehlsfehler("Der Parameter " + std::to_string(index) +
-                                " ist nicht im Katalog der Anlage.");
-        indizes.push_back(index);
-        start = komma + 1;
-    }
-    return indizes;
 }
 
 std::vector<int> Indizes(Arbeitsplatz& platz, const Optionen& o) {
@@ -86,8 +56,8 @@ int Export(Arbeitsplatz& platz, const std::vector<std::string>& args) {
     if (!o.wert("--parameter") && !o.wert("--auswahl"))
         throw Aufruffehler("Die Parameter fehlen: --parameter oder --auswahl angeben.");
     austausch::Exportauftrag auftrag;
-    auftrag.Von = Tag(o, "--von");
-    auftrag.Bis = Tag(o, "--bis");
+    auftrag.Von = Tag_lesen(o, "--von");
+    auftrag.Bis = Tag_lesen(o, "--bis");
     if (auftrag.Von > auftrag.Bis)
         throw Aufruffehler("Datumsauswahl ist nicht korrekt !");
     auftrag.Optionen.Format = Format(o.pflicht("--format"));
@@ -95,7 +65,7 @@ int Export(Arbeitsplatz& platz, const std::vector<std::string>& args) {
     auftrag.Optionen.mit_Datum = o.schalter("--datum");
     Fehlwerte(auftrag.Optionen, o.wert("--fehlend").value_or("leer"));
     auftrag.Ziel = std::filesystem::absolute(o.pflicht("--ziel"));
-    const int anlage = Ganzzahl(o.pflicht("--anlage"), "--anlage");
+    const int anlage = Ganzzahl_lesen(o.pflicht("--anlage"), "--anlage");
 
     platz.Anlage_laden(anlage);
     auftrag.Spalten = austausch::Exportspalten(platz.anlage.katalog, Indizes(platz, o));

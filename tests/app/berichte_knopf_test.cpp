@@ -16,7 +16,10 @@
 #include "report/ui/tagesprotokoll_fenster.h"
 #include "report/ui/vorlagen_designer.h"
 #include "report/ui/vorschau_fenster.h"
+#include "stats/ui/datum_fenster.h"
+#include "stats/ui/statistik_fenster.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,14 +88,15 @@ private slots:
                                               QStringLiteral("Neues Tagesprotokoll"),
                                               QStringLiteral("Jahresbericht mit Monatswerten"),
                                               QStringLiteral("Jahresbericht tabellarisch"),
-                                              QStringLiteral("Jahresbericht in Kurzform")}));
+                                              QStringLiteral("Jahresbericht in Kurzform"),
+                                              QStringLiteral("Statistik")}));
         QMenu* kurz = Menue(knopf, "Berichte_kurz");
         QVERIFY(kurz);
         QCOMPARE(kurz->actions().size(), 9);
         QCOMPARE(
             waehlbar(kurz),
-            (QStringList{QStringLiteral("Tagesprotokoll"), QStringLiteral("Monatsbericht lang"),
-                         QStringLiteral("Monatsbericht kurz"),
+            (QStringList{QStringLiteral("Tagesprotokoll"), QStringLiteral("Statistik"),
+                         QStringLiteral("Monatsbericht lang"), QStringLiteral("Monatsbericht kurz"),
                          QStringLiteral("Monatsbericht tabellarisch"),
                          QStringLiteral("Jahresbericht lang"), QStringLiteral("Jahresbericht kurz"),
                          QStringLiteral("Jahresbericht tabellarisch")}));
@@ -175,6 +179,46 @@ private slots:
         QCOMPARE(fehler, QString());
         QVERIFY(seiten >= 1);
         ini.schreibe(tavona_ini::LL_Designer, false);
+    }
+
+    // "Statistik": the period of the date-range dialog joined from its months
+    // and shown in the statistics window.
+    void Statistik_ueber_den_gewaehlten_Zeitraum() {
+        const int jahr = Datum_dekodieren(platz->anwendung->sitzung.aktuelles_Datum).jahr;
+        int tage = 0;
+        bool gueltig = false;
+        test::wenn_offen<statistik::TFo_Datum>([&](statistik::TFo_Datum& d) {
+            test::wenn_offen<statistik::TFo_Stat>([&](statistik::TFo_Stat& s) {
+                gueltig = s.Statistik().gueltig;
+                tage = s.Statistik().Tage;
+                if (qEnvironmentVariableIsSet("TAVONA_STATISTIK_AUSGABE"))
+                    s.grab().save(qEnvironmentVariable("TAVONA_STATISTIK_AUSGABE"));
+            });
+            emit d.Cal_EndeDatum()->clicked(QDate(jahr, 1, 31));
+            d.Bt_Ausgewaehlt()->click();
+        });
+        Eintrag(Menue(fenster().Bt_Berichte(), "Berichtsauswahl"), QStringLiteral("Statistik"))
+            ->trigger();
+        QVERIFY(gueltig);
+        QCOMPARE(tage, 31);
+    }
+
+    // "Einstellungen" / "Berichte" / "Summenhäufigkeit": both input boxes
+    // store their value and show it in the entry's caption.
+    void Summenhaeufigkeit_einstellen() {
+        auto& d = platz->dialoge;
+        d.eingaben = {std::string("20"), std::string("120")};
+        QAction* intervalle = test::Menueeintrag(fenster(), "Anzahl der Intervalle");
+        QAction* percentil = test::Menueeintrag(fenster(), "Percentil 1");
+        QVERIFY(intervalle && percentil && intervalle->isEnabled());
+        intervalle->trigger();
+        percentil->trigger();
+        QCOMPARE(intervalle->text(), QStringLiteral("Anzahl der Intervalle = 20"));
+        QCOMPARE(percentil->text(), QStringLiteral("Percentil 1 = 90 %"));
+        QCOMPARE(d.texte.back(), std::string("Fehlerhafter Wert. Grenze wird auf 90 gesetzt."));
+        auto& ini = platz->anwendung->tavona_ini;
+        QCOMPARE(ini.lies(tavona_ini::SummenIntervalle), 20);
+        QCOMPARE(ini.lies(tavona_ini::SummenGrenze), 90);
     }
 
     void Bearbeitung_sperrt_den_Knopf() {

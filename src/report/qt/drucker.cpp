@@ -53,14 +53,14 @@ Papier Papier_quer() {
     return {std::max(mm.width(), mm.height()), std::min(mm.width(), mm.height())};
 }
 
-void Drucker_vorbereiten(QPrinter& drucker, const QString& datei) {
+void Drucker_vorbereiten(QPrinter& drucker, const QString& datei, bool hochkant) {
     if (!datei.isEmpty()) {
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(datei);
     } else if (!aktueller().isEmpty()) {
         drucker.setPrinterName(aktueller());
     }
-    drucker.setPageOrientation(QPageLayout::Landscape);
+    drucker.setPageOrientation(hochkant ? QPageLayout::Portrait : QPageLayout::Landscape);
     drucker.setFullPage(true);
 }
 

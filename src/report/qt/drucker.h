@@ -27,8 +27,9 @@ struct Papier {
 // Landscape sheet of the current printer; 284 x 199 mm when there is none.
 Papier Papier_quer();
 
-// A printer for one document of the current printer, landscape, the whole
-// sheet addressable. With `datei` it writes that PDF file instead.
-void Drucker_vorbereiten(QPrinter& drucker, const QString& datei = {});
+// A printer for one document of the current printer, landscape (portrait
+// with `hochkant`), the whole sheet addressable. With `datei` it writes that
+// PDF file instead.
+void Drucker_vorbereiten(QPrinter& drucker, const QString& datei = {}, bool hochkant = false);
 
 } // namespace tavona::bericht

@@ -33,7 +33,8 @@ int Seitenweise_drucken(Einstellungsdatei& tavona_ini, const Seitenauftrag& auft
         uhr.start();
         QPrinter drucker(QPrinter::HighResolution);
         Drucker_vorbereiten(drucker,
-                            auftrag.Dateimuster.isEmpty() ? QString() : auftrag.Dateimuster.arg(n));
+                            auftrag.Dateimuster.isEmpty() ? QString() : auftrag.Dateimuster.arg(n),
+                            auftrag.hochkant);
         Seitendruck dokument(drucker);
         if (!dokument.bereit()) {
             break;

@@ -25,6 +25,8 @@ struct Seitenauftrag {
     QString Dateimuster;
     // The status text of page n; empty: "Seite n wird gedruckt.".
     std::function<std::string(int)> Status = {};
+    // Portrait sheets instead of landscape ones.
+    bool hochkant = false;
 };
 
 // Draws page 1, 2, ... with `seite`, which returns false after the last page.
