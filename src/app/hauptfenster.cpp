@@ -152,11 +152,10 @@ QWidget* TForm1::linkes_Panel_bauen() {
     modus->setMinimumHeight(48);
     Modusknopf_bauen(modus);
     spalte->addWidget(modus);
-    // The chooser behind this button comes with the graphs.
-    auto* grafiken = new QPushButton(QStringLiteral("Grafiken"), panel);
-    grafiken->setMinimumHeight(48);
-    grafiken->setEnabled(false);
-    spalte->addWidget(grafiken);
+    grafiken_ = new QPushButton(QStringLiteral("Grafiken"), panel);
+    grafiken_->setMinimumHeight(48);
+    Grafikknopf_bauen(grafiken_);
+    spalte->addWidget(grafiken_);
     berichte_ = new QPushButton(QStringLiteral("Berichte"), panel);
     berichte_->setMinimumHeight(48);
     Berichteknopf_bauen(berichte_);

@@ -88,6 +88,7 @@ public:
     QLabel* Panel_Date() const;
     QLabel* Label_Klaerwerk() const { return labelKlaerwerk_; }
     QPushButton* Bt_Berichte() const { return berichte_; }
+    QPushButton* Bt_Grafiken() const { return grafiken_; }
     QProgressBar* BarNet() const { return barNet_; }
     katalog::Auswahl_Seite& Auswahl() const { return *auswahl_; }
     // 1.0, or screen width / 1024 on a screen smaller than 1024 x 768.
@@ -133,6 +134,9 @@ private:
     void Messwerte_bauen();
     void Modusknopf_bauen(QPushButton* knopf);
     void Berichteknopf_bauen(QPushButton* knopf);
+    void Grafikknopf_bauen(QPushButton* knopf);
+    // The multi-graph, or the annual value graph ("Einzelwert-Grafik").
+    void Grafik_oeffnen(bool multi);
     void Tagesprotokoll_zeigen();
     void Neues_Tagesprotokoll();
     void Bearbeitung_sperrt(bool bearbeitung);
@@ -176,6 +180,7 @@ private:
     tagebuch::Messwerte_Seite* messwerte_ = nullptr;
     QDateEdit* kalender_ = nullptr;
     QPushButton* berichte_ = nullptr;
+    QPushButton* grafiken_ = nullptr;
     QProgressBar* barNet_ = nullptr;
     QScrollArea* laufleisten_ = nullptr;
     Systemparameter_Seite* systemparameter_ = nullptr;

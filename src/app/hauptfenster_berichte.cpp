@@ -55,7 +55,8 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     eintrag(wahl, "Jahresbericht tabellarisch", jahr_tabellarisch);
     eintrag(wahl, "Jahresbericht in Kurzform", jahr_kurz);
     const auto statistik = [this] {
-        statistik::Statistik_starten(Katalogumgebung_bauen(), katalog_.katalog, false, this);
+        statistik::Statistik_starten(Katalogumgebung_bauen(), katalog_.katalog,
+                                     a_.sitzung.Grafikhintergrund_weiss, this);
     };
     eintrag(wahl, "Leistungsvergleich");
     eintrag(wahl, "Statistik", statistik);
@@ -84,7 +85,7 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
 void TForm1::Tagesprotokoll_zeigen() {
     bericht::Protokolltag tag{messwerte_->eingabe().Aktsatz(), a_.sitzung.aktuelles_Datum,
                               bericht::Anlagenzeile_lesen(a_.server_ini, a_.limits_ini),
-                              a_.sitzung.Dezimaltrenner, false};
+                              a_.sitzung.Dezimaltrenner, a_.sitzung.Grafikhintergrund_weiss};
     bericht::TFo_TaPrt fenster({a_.tavona_ini, a_.dialoge, a_.protokoll, katalog_.katalog},
                                std::move(tag), this);
     fenster.exec();

@@ -133,10 +133,11 @@ void TForm1::Modusknopf_bauen(QPushButton* knopf) {
 void TForm1::Bearbeitung_sperrt(bool bearbeitung) {
     cbAnlage_->setEnabled(!bearbeitung);
     berichte_->setEnabled(!bearbeitung);
+    grafiken_->setEnabled(!bearbeitung);
     for (QAction* a : menuBar()->actions())
         if (a->text() == QStringLiteral("Aktionen") || a->text() == QStringLiteral("Einstellungen"))
             a->setEnabled(!bearbeitung);
-    setContextMenuPolicy(bearbeitung ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
+    setContextMenuPolicy(bearbeitung ? Qt::PreventContextMenu : Qt::CustomContextMenu);
 }
 
 } // namespace tavona::app

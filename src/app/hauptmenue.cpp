@@ -68,7 +68,11 @@ void TForm1::menue_bauen() {
     laufleisten->setCheckable(true);
     laufleisten->setChecked(true);
     connect(laufleisten, &QAction::toggled, this, &TForm1::Laufleisten_zeigen);
-    eintrag(darstellung, "Grafikhintergrund weiß");
+    // Off after start; every drawn page opened afterwards fills its sheet white.
+    QAction* weiss = darstellung->addAction(QStringLiteral("Grafikhintergrund weiß"));
+    weiss->setCheckable(true);
+    connect(weiss, &QAction::toggled, this,
+            [this](bool an) { a_.sitzung.Grafikhintergrund_weiss = an; });
     QMenu* farbe = untermenue(grund, "Farbe");
     const std::pair<const char*, const FarbSchluessel*> farben[] = {
         {"Formular", &tavona_ini::Farbe},

@@ -27,14 +27,14 @@ int Tagesprotokoll(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Monat_auswerten(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "monatsbericht": the monthly report of one month as PDF file.
 int Monatsbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
-// "statistik": the period statistics as text or JSON.
-int Statistik(Arbeitsplatz& platz, const std::vector<std::string>& args);
-// "summenhaeufigkeit": the cumulative frequency tables of a period.
-int Summenhaeufigkeit(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "jahresbericht": the annual report of one year as JSON, PDF or workbook.
 int Jahresbericht(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "bemerkungen": the remarks of a month or the overview of a year as text or PDF file.
 int Bemerkungen(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "statistik": the period statistics as text or JSON.
+int Statistik(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "summenhaeufigkeit": the cumulative frequency tables of a period.
+int Summenhaeufigkeit(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -52,12 +52,6 @@ inline constexpr Befehlseintrag kBefehle[] = {
      "         [--form einzelwerte|tabellarisch|kurz]\n"
      "         [--speichern --benutzer NAME [--passwort -|PW]]",
      true},
-    {"statistik", Statistik,
-     "statistik --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ\n"
-     "         (--parameter 2,5,7 | --auswahl NAME) [--json]"},
-    {"summenhaeufigkeit", Summenhaeufigkeit,
-     "summenhaeufigkeit --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --parameter 2,5,7\n"
-     "         [--intervalle 5..30] [--grenze 1..100] [--json]"},
     {"jahresbericht", Jahresbericht,
      "jahresbericht --anlage N --jahr J [--gleitendes-minimum]\n"
      "         (--json | --pdf DATEI [--form monatswerte|tabellarisch|kurz] | --xlsx DATEI)\n"
@@ -65,6 +59,12 @@ inline constexpr Befehlseintrag kBefehle[] = {
      true},
     {"bemerkungen", Bemerkungen,
      "bemerkungen --anlage N --jahr J [--monat M] (--text | --pdf DATEI)", true},
+    {"statistik", Statistik,
+     "statistik --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ\n"
+     "         (--parameter 2,5,7 | --auswahl NAME) [--json]"},
+    {"summenhaeufigkeit", Summenhaeufigkeit,
+     "summenhaeufigkeit --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --parameter 2,5,7\n"
+     "         [--intervalle 5..30] [--grenze 1..100] [--json]"},
 };
 
 } // namespace tavona::cli

@@ -2,9 +2,9 @@
 // year's remarks, as plain text on stdout or as PDF file, for printing and
 // for archives.
 
+#include "cli/ausgabedatei.h"
 #include "cli/befehle.h"
 #include "cli/befehlszeile.h"
-#include "cli/pdf_datei.h"
 #include "core/kalender.h"
 #include "core/zahlen.h"
 #include "month/monatszeitraum.h"
@@ -86,7 +86,7 @@ int Bemerkungen(Arbeitsplatz& platz, const std::vector<std::string>& args) {
         std::cout << bemerkung::Klartext(inhalt.dokument) << '\n';
         return std::cout.flush() ? 0 : 1;
     }
-    Pdf_schreiben(ziel, [&](const QString& datei) {
+    Datei_schreiben(ziel, [&](const QString& datei) {
         return bemerkung::Bemerkungen_pdf(datei, inhalt.dokument,
                                           QString::fromStdString(inhalt.titel));
     });

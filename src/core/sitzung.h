@@ -32,6 +32,8 @@ struct Sitzung {
     // "Beenden ohne Rückfrage": close without log-off and without
     // confirmations; the connection then reports its failures only in the log.
     bool Schnellstop = false;
+    // "Grafikhintergrund weiß": drawn pages fill their sheet white on screen.
+    bool Grafikhintergrund_weiss = false;
     // Decimal separator of the workstation's locale, for shown numbers.
     char Dezimaltrenner = ',';
 

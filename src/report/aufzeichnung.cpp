@@ -9,6 +9,10 @@ void Aufzeichnung::Text(int x, int y, const std::string& text, const Schrift& sc
     texte_.push_back({seite_, x, y, text, schrift, anker, farbe});
 }
 
+void Aufzeichnung::Linie(int x1, int y1, int x2, int y2) {
+    linien_.push_back({x1, y1, x2, y2, stiftfarbe_, stiftbreite_});
+}
+
 double Aufzeichnung::Textbreite(const std::string& text, const Schrift& schrift) const {
     return double(katalog::Zeichenzahl(text)) * schrift.Hoehe / 2.0;
 }

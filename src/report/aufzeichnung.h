@@ -19,6 +19,22 @@ struct Gezeichneter_Text {
     Farbe farbe = 0;
 };
 
+struct Gezeichnete_Linie {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    Farbe farbe = 0;
+    int breite = 0;
+};
+
+struct Gezeichneter_Punkt {
+    int x = 0;
+    int y = 0;
+    int durchmesser = 0;
+    Farbe farbe = 0;
+};
+
 class Aufzeichnung : public Leinwand {
 public:
     explicit Aufzeichnung(double breite_mm = kPapierbreite_mm, double hoehe_mm = kPapierhoehe_mm)
@@ -28,7 +44,14 @@ public:
     double Papierhoehe_mm() const override { return hoehe_; }
     void Text(int x, int y, const std::string& text, const Schrift& schrift, Anker anker,
               Farbe farbe) override;
-    void Linie(int, int, int, int) override { ++linien_; }
+    void Linie(int x1, int y1, int x2, int y2) override;
+    void Stift(Farbe farbe, int breite) override {
+        stiftfarbe_ = farbe;
+        stiftbreite_ = breite;
+    }
+    void Punkt(int x, int y, int durchmesser, Farbe farbe) override {
+        punkte_.push_back({x, y, durchmesser, farbe});
+    }
     void Flaeche(int, int, int, int, Farbe) override { ++flaechen_; }
     // Half the height per character: enough for layout decisions in tests.
     double Textbreite(const std::string& text, const Schrift& schrift) const override;
@@ -36,7 +59,10 @@ public:
 
     const std::vector<Gezeichneter_Text>& Texte() const { return texte_; }
     int Seiten() const { return seite_; }
-    int Linien() const { return linien_; }
+    int Linien() const { return int(linien_.size()); }
+    // Every line with the pen it was drawn with, and every dot.
+    const std::vector<Gezeichnete_Linie>& Linienzuege() const { return linien_; }
+    const std::vector<Gezeichneter_Punkt>& Punkte() const { return punkte_; }
     int Flaechen() const { return flaechen_; }
     // The first text drawn with exactly this content, or nothing.
     const Gezeichneter_Text* finde(const std::string& text) const;
@@ -45,7 +71,10 @@ private:
     double breite_;
     double hoehe_;
     int seite_ = 1;
-    int linien_ = 0;
+    Farbe stiftfarbe_ = 255; // a new page's pen is red
+    int stiftbreite_ = 0;
+    std::vector<Gezeichnete_Linie> linien_;
+    std::vector<Gezeichneter_Punkt> punkte_;
     int flaechen_ = 0;
     std::vector<Gezeichneter_Text> texte_;
 };

@@ -45,6 +45,16 @@ public:
     virtual void Text(int x, int y, const std::string& text, const Schrift& schrift, Anker anker,
                       Farbe farbe) = 0;
     virtual void Linie(int x1, int y1, int x2, int y2) = 0;
+    // The pen of the lines that follow: colour and width in page units.
+    // Surfaces that draw only hairlines may ignore it.
+    virtual void Stift(Farbe farbe, int breite) {
+        (void)farbe;
+        (void)breite;
+    }
+    // A filled round dot of `durchmesser` page units centred on (x, y).
+    virtual void Punkt(int x, int y, int durchmesser, Farbe farbe) {
+        Flaeche(x - durchmesser / 2, y + durchmesser / 2, durchmesser, durchmesser, farbe);
+    }
     // Fills the rectangle whose top left corner is (x, y).
     virtual void Flaeche(int x, int y, int breite, int hoehe, Farbe farbe) = 0;
     // Width of a text in page units.

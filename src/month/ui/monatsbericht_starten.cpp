@@ -90,7 +90,7 @@ void Monatsbericht_lang(const Einstellungsbearbeitung& b, Berichtslauf& lauf) {
         return;
     TFo_Fremd wahl(b.eltern);
     Auswertungsumgebung au{mu, b.u.limits_ini, b.anlage, &wahl};
-    TFo_MoPrt fenster({au, lauf, b.u.server_ini, false}, b.eltern);
+    TFo_MoPrt fenster({au, lauf, b.u.server_ini, b.u.sitzung.Grafikhintergrund_weiss}, b.eltern);
     fenster.exec();
     if (fenster.Overwrite() && lauf.Berichte_speichern)
         Ergebnis_speichern(b, au, lauf, fenster.Auswertung());

@@ -87,6 +87,22 @@ void QtLeinwand::Linie(int x1, int y1, int x2, int y2) {
     maler_.drawLine(punkt(x1, y1), punkt(x2, y2));
 }
 
+void QtLeinwand::Stift(Farbe farbe, int breite) {
+    QPen stift(Farbe_nach_Qt(farbe));
+    stift.setWidthF(breite * sx_);
+    stift.setCapStyle(Qt::RoundCap);
+    maler_.setPen(stift);
+}
+
+void QtLeinwand::Punkt(int x, int y, int durchmesser, Farbe farbe) {
+    const double r = durchmesser * sx_ / 2.0;
+    maler_.save();
+    maler_.setPen(Qt::NoPen);
+    maler_.setBrush(Farbe_nach_Qt(farbe));
+    maler_.drawEllipse(punkt(x, y), r, r);
+    maler_.restore();
+}
+
 void QtLeinwand::Flaeche(int x, int y, int breite, int hoehe, Farbe farbe) {
     maler_.fillRect(QRectF(punkt(x, y), QSizeF(breite * sx_, hoehe * sy_)), Farbe_nach_Qt(farbe));
 }

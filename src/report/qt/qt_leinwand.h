@@ -26,6 +26,8 @@ public:
     void Text(int x, int y, const std::string& text, const Schrift& schrift, Anker anker,
               Farbe farbe) override;
     void Linie(int x1, int y1, int x2, int y2) override;
+    void Stift(Farbe farbe, int breite) override;
+    void Punkt(int x, int y, int durchmesser, Farbe farbe) override;
     void Flaeche(int x, int y, int breite, int hoehe, Farbe farbe) override;
     double Textbreite(const std::string& text, const Schrift& schrift) const override;
     bool neue_Seite() override { return seitenwechsel_ && seitenwechsel_(); }

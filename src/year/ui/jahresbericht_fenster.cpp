@@ -153,6 +153,7 @@ void TFo_PRT4::zeichnen(bericht::Leinwand& leinwand) {
     Jahresseitenlayout layout;
     layout.Skalierung = skalierung_;
     layout.Seite = seiten_->Seite();
+    layout.weiss = lauf_.Umgebung().sitzung.Grafikhintergrund_weiss;
     Jahresseite_zeichnen(leinwand, *blatt, lauf_.Anlage(), seiten_->Bereich(), layout,
                          [](const std::string&) {});
 }
