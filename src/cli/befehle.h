@@ -36,6 +36,11 @@ int Statistik(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "summenhaeufigkeit": the cumulative frequency tables of a period.
 int Summenhaeufigkeit(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
+// "ekvo": the self-monitoring report of one year as JSON, text, XLS or XLSX.
+int EKVO(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "dabay": the DaBay provision of one year written into a folder.
+int DaBay(Arbeitsplatz& platz, const std::vector<std::string>& args);
+
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
      "export --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --format csv|xls|xlsx\n"
@@ -65,6 +70,8 @@ inline constexpr Befehlseintrag kBefehle[] = {
     {"summenhaeufigkeit", Summenhaeufigkeit,
      "summenhaeufigkeit --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --parameter 2,5,7\n"
      "         [--intervalle 5..30] [--grenze 1..100] [--json]"},
+    {"ekvo", EKVO, "ekvo --anlage N --jahr J (--json | --txt DATEI | --xlsx DATEI | --xls DATEI)"},
+    {"dabay", DaBay, "dabay --anlage N --jahr J --ziel ORDNER"},
 };
 
 } // namespace tavona::cli

@@ -2,11 +2,13 @@
 
 #include "core/kalender.h"
 #include "core/server_ini.h"
+#include "ekvo/ekvo_konfiguration.h"
 #include "server/anfragenprotokoll.h"
 #include "server/benutzerverwaltung.h"
 #include "server/dateiablage.h"
 #include "server/demo_anlagen.h"
 #include "server/demo_auswahl.h"
+#include "server/demo_ekvo.h"
 #include "server/demo_katalog.h"
 #include "server/demo_klaerwerk.h"
 #include "server/demo_limits.h"
@@ -74,6 +76,7 @@ Demoanlage Musterstadt(const std::vector<Wettertag>& wetter) {
                  Tage_Musterstadt(k, Formeln(k, limits), wetter), Selektion_Musterstadt()};
     for (auto& vorlage : Auswahlvorlagen_Musterstadt())
         a.dateien.push_back(std::move(vorlage));
+    a.dateien.emplace_back(ekvo::kKonfigurationsdatei, EKVO_Musterstadt());
     return a;
 }
 
