@@ -8,6 +8,7 @@
 #include "diary/ui/messwerte_seite.h"
 #include "month/ui/einstellungen_bearbeiten.h"
 #include "month/ui/monatsbericht_starten.h"
+#include "performance/ui/leistung_starten.h"
 #include "report/protokolltag.h"
 #include "report/ui/tagesformulare_lauf.h"
 #include "report/ui/tagesprotokoll_fenster.h"
@@ -58,7 +59,10 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
         statistik::Statistik_starten(Katalogumgebung_bauen(), katalog_.katalog,
                                      a_.sitzung.Grafikhintergrund_weiss, this);
     };
-    eintrag(wahl, "Leistungsvergleich");
+    const auto leistung = [this] {
+        leistung::Leistungsvergleich_oeffnen(Einstellungsbearbeitung_bauen());
+    };
+    eintrag(wahl, "Leistungsvergleich", leistung);
     eintrag(wahl, "Statistik", statistik);
     eintrag(wahl, "Eigenkontrollverordnung");
 
@@ -69,7 +73,7 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     eintrag(kurz, "Monatsbericht lang", lang);
     eintrag(kurz, "Monatsbericht kurz", kurz_bericht);
     eintrag(kurz, "Monatsbericht tabellarisch", tabellarisch);
-    eintrag(kurz, "Leistungsvergleich");
+    eintrag(kurz, "Leistungsvergleich", leistung);
     eintrag(kurz, "Jahresbericht lang", jahr_lang);
     eintrag(kurz, "Jahresbericht kurz", jahr_kurz);
     eintrag(kurz, "Jahresbericht tabellarisch", jahr_tabellarisch);

@@ -35,6 +35,8 @@ int Bemerkungen(Arbeitsplatz& platz, const std::vector<std::string>& args);
 int Statistik(Arbeitsplatz& platz, const std::vector<std::string>& args);
 // "summenhaeufigkeit": the cumulative frequency tables of a period.
 int Summenhaeufigkeit(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "leistungsvergleich": the performance comparison of 1..12 months as JSON or PDF file.
+int Leistungsvergleich(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 // "ekvo": the self-monitoring report of one year as JSON, text, XLS or XLSX.
 int EKVO(Arbeitsplatz& platz, const std::vector<std::string>& args);
@@ -70,6 +72,10 @@ inline constexpr Befehlseintrag kBefehle[] = {
     {"summenhaeufigkeit", Summenhaeufigkeit,
      "summenhaeufigkeit --anlage N --von TT.MM.JJJJ --bis TT.MM.JJJJ --parameter 2,5,7\n"
      "         [--intervalle 5..30] [--grenze 1..100] [--json]"},
+    {"leistungsvergleich", Leistungsvergleich,
+     "leistungsvergleich --anlage N --von MM.JJJJ --bis MM.JJJJ (--json | --pdf DATEI)\n"
+     "         [--bsb-umrechnen] [--p-umrechnen]",
+     true},
     {"ekvo", EKVO, "ekvo --anlage N --jahr J (--json | --txt DATEI | --xlsx DATEI | --xls DATEI)"},
     {"dabay", DaBay, "dabay --anlage N --jahr J --ziel ORDNER"},
 };

@@ -82,14 +82,15 @@ private slots:
         QVERIFY(wahl);
         QCOMPARE(wahl->actions().front()->text(), QStringLiteral("   Berichtsform wählen"));
         QCOMPARE(wahl->actions().size(), 11);
-        QCOMPARE(waehlbar(wahl), (QStringList{QStringLiteral("Monatsbericht mit Einzelwerten"),
-                                              QStringLiteral("Monatsbericht tabellarisch"),
-                                              QStringLiteral("Monatsbericht in Kurzform"),
-                                              QStringLiteral("Neues Tagesprotokoll"),
-                                              QStringLiteral("Jahresbericht mit Monatswerten"),
-                                              QStringLiteral("Jahresbericht tabellarisch"),
-                                              QStringLiteral("Jahresbericht in Kurzform"),
-                                              QStringLiteral("Statistik")}));
+        QCOMPARE(waehlbar(wahl),
+                 (QStringList{QStringLiteral("Monatsbericht mit Einzelwerten"),
+                              QStringLiteral("Monatsbericht tabellarisch"),
+                              QStringLiteral("Monatsbericht in Kurzform"),
+                              QStringLiteral("Neues Tagesprotokoll"),
+                              QStringLiteral("Jahresbericht mit Monatswerten"),
+                              QStringLiteral("Jahresbericht tabellarisch"),
+                              QStringLiteral("Jahresbericht in Kurzform"),
+                              QStringLiteral("Leistungsvergleich"), QStringLiteral("Statistik")}));
         QMenu* kurz = Menue(knopf, "Berichte_kurz");
         QVERIFY(kurz);
         QCOMPARE(kurz->actions().size(), 9);
@@ -98,7 +99,8 @@ private slots:
             (QStringList{QStringLiteral("Tagesprotokoll"), QStringLiteral("Statistik"),
                          QStringLiteral("Monatsbericht lang"), QStringLiteral("Monatsbericht kurz"),
                          QStringLiteral("Monatsbericht tabellarisch"),
-                         QStringLiteral("Jahresbericht lang"), QStringLiteral("Jahresbericht kurz"),
+                         QStringLiteral("Leistungsvergleich"), QStringLiteral("Jahresbericht lang"),
+                         QStringLiteral("Jahresbericht kurz"),
                          QStringLiteral("Jahresbericht tabellarisch")}));
         if (qEnvironmentVariableIsSet("TAVONA_FENSTER_AUSGABE")) {
             fenster().grab().save(qEnvironmentVariable("TAVONA_FENSTER_AUSGABE"));

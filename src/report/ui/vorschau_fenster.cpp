@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavona::bericht {
@@ -87,11 +88,12 @@ void TFo_Vorschau::resizeEvent(QResizeEvent* ereignis) {
 bool TFo_Vorschau::Drucken(const QString& datei) {
     QPrinter drucker(QPrinter::HighResolution);
     Drucker_vorbereiten(drucker, datei);
-    const QPageSize format(QSizeF(job_.Vorlage().Breite_mm, job_.Vorlage().Hoehe_mm),
+    // The paper upright; the orientation turns it for a landscape template
+    // (a landscape size turned once more would print upright).
+    const double breite = job_.Vorlage().Breite_mm, hoehe = job_.Vorlage().Hoehe_mm;
+    const QPageSize format(QSizeF(std::min(breite, hoehe), std::max(breite, hoehe)),
                            QPageSize::Millimeter);
-    drucker.setPageOrientation(job_.Vorlage().Breite_mm > job_.Vorlage().Hoehe_mm
-                                   ? QPageLayout::Landscape
-                                   : QPageLayout::Portrait);
+    drucker.setPageOrientation(breite > hoehe ? QPageLayout::Landscape : QPageLayout::Portrait);
     drucker.setPageSize(format);
     Seitendruck dokument(drucker);
     if (!dokument.bereit()) {

@@ -2,6 +2,7 @@
 
 #include "core/dialoge.h"
 #include "core/einstellungen.h"
+#include "core/sitzung.h"
 #include "core/tavona_ini.h"
 #include "core/ui/dateidialoge.h"
 #include "core/ui/formposition.h"
