@@ -15,10 +15,11 @@
 #include "core/ui/passwort_dialog.h"
 #include "diary/ui/gangwerte_fenster.h"
 #include "diary/ui/messwerte_seite.h"
+#include "ekvo/ui/ekvo_start.h"
 #include "exchange/ui/export_start.h"
-#include "remarks/ui/hilfeaufruf.h"
 #include "month/ui/einstellungen_bearbeiten.h"
 #include "remarks/ui/bemerkungen_zeigen.h"
+#include "remarks/ui/hilfeaufruf.h"
 #include "report/protokolltag.h"
 #include "report/ui/drucker_dialog.h"
 #include "report/ui/formate_dialog.h"
@@ -124,7 +125,8 @@ void TForm1::menue_bauen() {
             statistik::Grenze_einstellen(a_.dialoge, a_.tavona_ini, statistik::kFrageGrenze);
         percentil->setText(QString::fromStdString(statistik::Percentil_Titel(g)));
     });
-    eintrag(untermenue(berichte, "Eigenkontrollbericht"), "Hessen");
+    eintrag(untermenue(berichte, "Eigenkontrollbericht"), "Hessen",
+            [this] { ekvo::EKVO_einstellen(EKVO_Start_bauen()); });
     eintrag(berichte, "Exportverzeichnis", [this] {
         Exportverzeichnis_waehlen(a_.tavona_ini, a_.dialoge, a_.sitzung.Programmverzeichnis);
     });

@@ -4,10 +4,10 @@
 // with; the conversions of pre-clarified BSB and P-ges are made only when
 // asked for. The keys of the JSON are listed in the README.
 
+#include "cli/ausgabedatei.h"
 #include "cli/befehle.h"
 #include "cli/befehlszeile.h"
 #include "cli/json.h"
-#include "cli/pdf_datei.h"
 #include "core/tavona_ini.h"
 #include "core/zahlen.h"
 #include "month/monatsdatei.h"
@@ -144,7 +144,7 @@ void Pdf(Arbeitsplatz& platz, const std::filesystem::path& ziel, const Zeitraum&
                             texte,
                             platz.sitzung.Dezimaltrenner};
     const auto inhalt = Leistungsbericht_bauen(q);
-    Pdf_schreiben(ziel, [&](const QString& datei) {
+    Datei_schreiben(ziel, [&](const QString& datei) {
         const bericht::Messleinwand mass;
         bericht::Berichtsjob job(mass.leinwand());
         job.Vorlage_setzen(Vorlage(platz));

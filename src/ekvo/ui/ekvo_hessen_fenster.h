@@ -15,6 +15,7 @@
 #include <map>
 
 class QCheckBox;
+class QGridLayout;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
@@ -51,7 +52,7 @@ protected:
 private:
     QWidget* Seite(const QString& titel,
                    const std::vector<std::pair<QString, std::pair<int, int>>>& gruppen);
-    void Zeile_anlegen(class QGridLayout* raster, int zeile, int eintrag);
+    void Zeile_anlegen(QGridLayout* raster, int zeile, int eintrag);
     EKVO_Konfiguration lesen() const;
     void zeigen(const EKVO_Konfiguration& k);
     void Fehlliste();
