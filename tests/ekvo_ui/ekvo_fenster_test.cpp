@@ -9,7 +9,9 @@
 #include "core/tavona_ini.h"
 #include "ekvo/ui/ekvo1ber_fenster.h"
 #include "ekvo/ui/ekvo_hessen_fenster.h"
+#include "ekvo/ui/ekvo_start.h"
 #include "ekvo/ui/ekvo_wahl_fenster.h"
+#include "gemeinsam/modal.h"
 #include "integration/cli_lauf.h"
 #include "month/lese_monate.h"
 #include "month/monatsdatei.h"
@@ -18,13 +20,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QJsonArray>
-#include <QLabel>
-#include <QTabWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -173,6 +175,56 @@ private slots:
         dritte.Jahre()->button(2024)->click();
         dritte.Bt_Abbrechen()->click();
         QCOMPARE(dritte.Jahr(), -1);
+    }
+
+    // The chooser's year and state lead to the report window or the provision.
+    void WahlStartetBerichtOderBereitstellung() {
+        EKVO_Start start{a_->umgebung(), a_->anlage, [](Recht) { return true; }, "Nord"};
+        bool bericht_offen = false;
+        test::wenn_offen<TFo_EKVO_Wahl>([&](TFo_EKVO_Wahl& w) {
+            w.Jahre()->button(jahr_)->click();
+            w.Laender()->button(kHessen)->click();
+            test::wenn_offen<TFo_EKVO1ber>(
+                [&](TFo_EKVO1ber& f) { bericht_offen = f.Bericht_erstellen(); });
+            w.Bt_Erstellen()->click();
+        });
+        EKVO_waehlen(start);
+        QVERIFY(bericht_offen);
+
+        // No month results are stored for the year: the provision stops in
+        // January and asks nothing.
+        a_->dialoge.texte.clear();
+        test::wenn_offen<TFo_EKVO_Wahl>([&](TFo_EKVO_Wahl& w) {
+            w.Jahre()->button(jahr_)->click();
+            w.Laender()->button(kBayern)->click();
+            w.Bt_Erstellen()->click();
+        });
+        EKVO_waehlen(start);
+        QVERIFY(!a_->dialoge.texte.empty());
+        QCOMPARE(a_->dialoge.texte.back(),
+                 std::string("DaBay-Monatsbericht von Monat 1 wurde nicht gefunden!"));
+    }
+
+    // The menu entry needs the right; the edited file goes back to the server.
+    void MenueHessenMitRechtSendetZurueck() {
+        bool gefragt = false;
+        EKVO_Start ohne{a_->umgebung(), a_->anlage, [&](Recht r) {
+                            gefragt = r == Recht::Parameter_Indizes_einstellen;
+                            return false;
+                        }};
+        EKVO_einstellen(ohne);
+        QVERIFY(gefragt);
+
+        QVERIFY(a_->anmelden("BETRIEBSLEITER", "LEITUNG"));
+        EKVO_Start mit{a_->umgebung(), a_->anlage, [](Recht) { return true; }};
+        test::wenn_offen<TFo_EKVO_Hessen>([&](TFo_EKVO_Hessen& f) {
+            qobject_cast<QLineEdit*>(f.Feld_von(Feld::Index, 49))->setText(QStringLiteral("74"));
+            QVERIFY(f.Speichern());
+        });
+        EKVO_einstellen(mit);
+        const auto k = EKVO_lesen(server_->datei(1, kKonfigurationsdatei));
+        QCOMPARE(k.text(Feld::Index, 49), std::string("74"));
+        QCOMPARE(k.text(Feld::Index2, 1), std::string("34"));
     }
 
     void cleanupTestCase() {
