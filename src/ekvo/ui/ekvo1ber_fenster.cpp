@@ -35,7 +35,7 @@ TFo_EKVO1ber::TFo_EKVO1ber(katalog::Katalogumgebung u, const katalog::Anlagenkat
     : QDialog(eltern), u_(std::move(u)), anlage_(anlage), jahr_(jahr),
       teilanlage_(std::move(teilanlage)) {
     setWindowTitle(QStringLiteral(" Jahresübersicht nach EKVO Hessen"));
-    jahr_label_ = new QLabel(this);
+    jahr_label_ = new QLabel(QString::number(jahr_), this);
     erstellen_ = new QPushButton(QStringLiteral("Bericht erstellen"), this);
     speichern_ = new QPushButton(QStringLiteral("Tabelle speichern"), this);
     liste_ = new QListWidget(this);
@@ -61,7 +61,6 @@ TFo_EKVO1ber::TFo_EKVO1ber(katalog::Katalogumgebung u, const katalog::Anlagenkat
 }
 
 void TFo_EKVO1ber::showEvent(QShowEvent* e) {
-    jahr_label_->setText(QString::number(jahr_));
     liste_->clear();
     try {
         const auto ladung =
