@@ -48,6 +48,9 @@ enum class Indexdialog;
 namespace tavona::monat {
 struct Einstellungsbearbeitung;
 }
+namespace tavona::ekvo {
+struct EKVO_Start;
+}
 
 namespace tavona::app {
 
@@ -147,6 +150,8 @@ private:
     // its number names the sub-plant.
     monat::Einstellungsbearbeitung Einstellungsbearbeitung_bauen();
     void Indizes_einstellen(katalog::Indexdialog art);
+    // The self-monitoring reports of the current plant.
+    ekvo::EKVO_Start EKVO_Start_bauen();
     // The network settings with the search for a server program.
     Netzwerkeinstellungen Netzwerkeinstellungen_bauen();
     void Info_zeigen();

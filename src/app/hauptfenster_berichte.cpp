@@ -5,7 +5,10 @@
 #include "app/menueeintrag.h"
 
 #include "core/einstellungen.h"
+#include "core/limits_ini.h"
 #include "diary/ui/messwerte_seite.h"
+#include "ekvo/ui/ekvo_start.h"
+#include "ekvo/ui/tfo_eigenueberwachung.h"
 #include "month/ui/einstellungen_bearbeiten.h"
 #include "month/ui/monatsbericht_starten.h"
 #include "performance/ui/leistung_starten.h"
@@ -64,7 +67,7 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     };
     eintrag(wahl, "Leistungsvergleich", leistung);
     eintrag(wahl, "Statistik", statistik);
-    eintrag(wahl, "Eigenkontrollverordnung");
+    eintrag(wahl, "Eigenkontrollverordnung", [this] { ekvo::EKVO_waehlen(EKVO_Start_bauen()); });
 
     auto* kurz = new QMenu(knopf);
     kurz->setObjectName(QStringLiteral("Berichte_kurz"));
@@ -83,6 +86,21 @@ void TForm1::Berichteknopf_bauen(QPushButton* knopf) {
     knopf->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(knopf, &QWidget::customContextMenuRequested, this,
             [knopf, kurz](const QPoint& p) { kurz->exec(knopf->mapToGlobal(p)); });
+}
+
+ekvo::EKVO_Start TForm1::EKVO_Start_bauen() {
+    return {Katalogumgebung_bauen(),
+            katalog_,
+            [this](Recht r) { return Recht_anfordern(r); },
+            a_.limits_ini.lies(limits_ini::Teilanlage),
+            [this](int jahr) {
+                ekvo::TFo_Eigenueberwachung fenster({*verbindung_, a_.sitzung, a_.dialoge,
+                                                     a_.server_ini, katalog_.rollen,
+                                                     double(katalog_.anlage.Ausbaugroesse)},
+                                                    jahr, this);
+                fenster.exec();
+            },
+            this};
 }
 
 // The drawn protocol of the day the window shows, with its values as read.

@@ -17,13 +17,14 @@
 #include "diary/ui/gangwerte_fenster.h"
 #include "diary/ui/messwerte_seite.h"
 #include "ekvo/aqs_druck.h"
+#include "ekvo/ui/ekvo_start.h"
 #include "ekvo/ui/tfo_aqs.h"
 #include "ekvo/ui/tfo_aqs_2015.h"
 #include "ekvo/ui/tfo_internevariablen.h"
 #include "exchange/ui/export_start.h"
-#include "remarks/ui/hilfeaufruf.h"
 #include "month/ui/einstellungen_bearbeiten.h"
 #include "remarks/ui/bemerkungen_zeigen.h"
+#include "remarks/ui/hilfeaufruf.h"
 #include "report/protokolltag.h"
 #include "report/ui/drucker_dialog.h"
 #include "report/ui/formate_dialog.h"
@@ -132,7 +133,8 @@ void TForm1::menue_bauen() {
             statistik::Grenze_einstellen(a_.dialoge, a_.tavona_ini, statistik::kFrageGrenze);
         percentil->setText(QString::fromStdString(statistik::Percentil_Titel(g)));
     });
-    eintrag(untermenue(berichte, "Eigenkontrollbericht"), "Hessen");
+    eintrag(untermenue(berichte, "Eigenkontrollbericht"), "Hessen",
+            [this] { ekvo::EKVO_einstellen(EKVO_Start_bauen()); });
     eintrag(berichte, "Exportverzeichnis", [this] {
         Exportverzeichnis_waehlen(a_.tavona_ini, a_.dialoge, a_.sitzung.Programmverzeichnis);
     });

@@ -43,6 +43,10 @@ int Leistungsvergleich(Arbeitsplatz& platz, const std::vector<std::string>& args
 // "eigenueberwachung": a month of the self-monitoring table filled through
 // the bindings, printed or stored.
 int Eigenueberwachung(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "ekvo": the self-monitoring report of one year as JSON, text, XLS or XLSX.
+int EKVO(Arbeitsplatz& platz, const std::vector<std::string>& args);
+// "dabay": the DaBay provision of one year written into a folder.
+int DaBay(Arbeitsplatz& platz, const std::vector<std::string>& args);
 
 inline constexpr Befehlseintrag kBefehle[] = {
     {"export", Export,
@@ -84,6 +88,8 @@ inline constexpr Befehlseintrag kBefehle[] = {
     {"eigenueberwachung", Eigenueberwachung,
      "eigenueberwachung --anlage N --jahr J --monat M [--ueberschreiben]\n"
      "         [--speichern --benutzer NAME [--passwort -|PW]]"},
+    {"ekvo", EKVO, "ekvo --anlage N --jahr J (--json | --txt DATEI | --xlsx DATEI | --xls DATEI)"},
+    {"dabay", DaBay, "dabay --anlage N --jahr J --ziel ORDNER"},
 };
 
 } // namespace tavona::cli

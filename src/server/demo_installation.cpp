@@ -3,12 +3,14 @@
 #include "core/kalender.h"
 #include "core/server_ini.h"
 #include "ekvo/aqs_eintrag.h"
+#include "ekvo/ekvo_konfiguration.h"
 #include "server/anfragenprotokoll.h"
 #include "server/benutzerverwaltung.h"
 #include "server/dateiablage.h"
 #include "server/demo_anlagen.h"
 #include "server/demo_auswahl.h"
 #include "server/demo_eigenueberwachung.h"
+#include "server/demo_ekvo.h"
 #include "server/demo_katalog.h"
 #include "server/demo_klaerwerk.h"
 #include "server/demo_limits.h"
@@ -80,6 +82,7 @@ Demoanlage Musterstadt(const std::vector<Wettertag>& wetter) {
     const int letztes_volles_jahr = Datum_dekodieren(double(a.beginn)).jahr + 1;
     a.dateien.emplace_back(ekvo::AQS_Dateiname(letztes_volles_jahr), AQS_Demo(letztes_volles_jahr));
     a.dateien.emplace_back("EIGENUEB_BINDUNG.TVW", Eigenbindung_Demo());
+    a.dateien.emplace_back(ekvo::kKonfigurationsdatei, EKVO_Musterstadt());
     return a;
 }
 

@@ -90,7 +90,8 @@ private slots:
                               QStringLiteral("Jahresbericht mit Monatswerten"),
                               QStringLiteral("Jahresbericht tabellarisch"),
                               QStringLiteral("Jahresbericht in Kurzform"),
-                              QStringLiteral("Leistungsvergleich"), QStringLiteral("Statistik")}));
+                              QStringLiteral("Leistungsvergleich"), QStringLiteral("Statistik"),
+                              QStringLiteral("Eigenkontrollverordnung")}));
         QMenu* kurz = Menue(knopf, "Berichte_kurz");
         QVERIFY(kurz);
         QCOMPARE(kurz->actions().size(), 9);
