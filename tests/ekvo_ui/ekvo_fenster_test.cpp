@@ -208,15 +208,17 @@ private slots:
     // The menu entry needs the right; the edited file goes back to the server.
     void MenueHessenMitRechtSendetZurueck() {
         bool gefragt = false;
-        EKVO_Start ohne{a_->umgebung(), a_->anlage, [&](Recht r) {
+        EKVO_Start ohne{a_->umgebung(), a_->anlage,
+                        [&](Recht r) {
                             gefragt = r == Recht::Parameter_Indizes_einstellen;
                             return false;
-                        }};
+                        },
+                        ""};
         EKVO_einstellen(ohne);
         QVERIFY(gefragt);
 
         QVERIFY(a_->anmelden("BETRIEBSLEITER", "LEITUNG"));
-        EKVO_Start mit{a_->umgebung(), a_->anlage, [](Recht) { return true; }};
+        EKVO_Start mit{a_->umgebung(), a_->anlage, [](Recht) { return true; }, ""};
         test::wenn_offen<TFo_EKVO_Hessen>([&](TFo_EKVO_Hessen& f) {
             qobject_cast<QLineEdit*>(f.Feld_von(Feld::Index, 49))->setText(QStringLiteral("74"));
             QVERIFY(f.Speichern());
