@@ -157,11 +157,13 @@ private slots:
             QCOMPARE(liste.at("DABAY_MONATSBERICHT_@_ANL1_" + mj), std::uintmax_t(11881));
             QVERIFY(liste.at("DABAY_MONATSTEXT_@_ANL1_" + mj) > 0);
         }
-        // The demo keeps no annual statistics of the year before and no AQS year file.
+        // The demo keeps no annual statistics of the year before; its AQS comparisons of the
+        // year go along as they are stored (1792 bytes an entry).
         QVERIFY(lauf.fehler.find("DaBay-Jahresstatistik von " + std::to_string(jahr_ - 1) +
                                  " ist noch nicht vorhanden !") != std::string::npos);
-        QVERIFY(lauf.fehler.find("Fehler beim Lesen der DaBay AQS-Daten " + J()) !=
-                std::string::npos);
+        QVERIFY2(lauf.fehler.find("AQS") == std::string::npos, lauf.fehler.c_str());
+        const auto aqs = liste.at("DABAY_AQS_@_ANL1_" + J() + ".VNS");
+        QVERIFY(aqs > 0 && aqs % 1792 == 0);
         for (const auto& [name, groesse] : liste)
             QCOMPARE(std::filesystem::file_size(ziel / name), groesse);
     }
