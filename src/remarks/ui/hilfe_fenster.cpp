@@ -11,10 +11,25 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QUrl>
 
 namespace tavona::hilfe {
+namespace {
+
+// The look of every shipped help document, set once here instead of in each
+// document; a document may still bring a style of its own.
+constexpr const char* kHilfestil =
+    "body { font-family: \"Liberation Sans\", Arial, sans-serif; font-size: 10pt; }"
+    "h1 { color: #1f3f7f; font-size: 16pt; }"
+    "h2 { color: #1f3f7f; font-size: 12pt; margin-top: 16px; }"
+    "code { font-family: \"Liberation Mono\", monospace; }"
+    ".m { color: #8b1a1a; font-style: italic; }"
+    "th { background-color: #dfe8f7; text-align: left; }"
+    ".hinweis { background-color: #fff8d8; }";
+
+} // namespace
 
 TFo_Hilfe::TFo_Hilfe(Dialoge& dialoge, std::vector<std::filesystem::path> ordner, QWidget* eltern)
     : QDialog(eltern), dialoge_(dialoge), ordner_(std::move(ordner)), lb1_(new QListWidget(this)),
@@ -26,6 +41,7 @@ TFo_Hilfe::TFo_Hilfe(Dialoge& dialoge, std::vector<std::filesystem::path> ordner
     RichEdit1_->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1_->setReadOnly(true);
     RichEdit1_->setOpenLinks(false);
+    RichEdit1_->document()->setDefaultStyleSheet(QString::fromUtf8(kHilfestil));
     splitter_->addWidget(lb1_);
     splitter_->addWidget(RichEdit1_);
     splitter_->setStretchFactor(1, 1);
