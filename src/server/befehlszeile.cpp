@@ -2,6 +2,7 @@
 
 #include "core/kalender.h"
 #include "core/zahlen.h"
+#include "server/postgres_datenbank.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -32,6 +33,7 @@ const std::vector<Verwaltungsbefehl>& befehle() {
         {"import", {"DATEI"}, {"anlage"}, {"format", "zuordnung"}},
         {"pruefen", {}, {"anlage"}, {"von", "bis"}},
         {"sichern", {"ZIELDATEI"}, {}, {}},
+        {"kopieren-nach", {"ZIEL"}, {}, {}},
         {"datei-holen", {"NAME", "ZIEL"}, {"anlage"}, {}},
         {"datei-ablegen", {"QUELLE"}, {"anlage"}, {}},
         {"datei-loeschen", {"NAME"}, {"anlage"}, {}},
@@ -101,6 +103,11 @@ std::optional<std::string> allgemeine_option(Befehlszeile& z, const std::string&
         return fehler;
     if (name == "daten") {
         z.daten = wert;
+    } else if (name == "datenbank") {
+        if (!ist_Postgres_Adresse(wert))
+            return "Ungültige Datenbank bei --datenbank: " + wert +
+                   " (postgresql://BENUTZER@RECHNER/DATENBANK)";
+        z.datenbank = wert;
     } else if (name == "port") {
         const auto port = Ganzzahl_umwandeln(wert);
         if (!port || *port < 0 || *port > 65535)
@@ -265,6 +272,13 @@ Aufruf:
       stimmige Kopie seiner Daten nach ZIEL/tavona-JJJJ-MM-TT und behält
       die N neuesten (Vorgabe 7).
 
+  tavona-server --daten DIR --datenbank postgresql://BENUTZER@RECHNER/DB
+      Wie oben, aber die Daten liegen in dieser PostgreSQL-Datenbank, die
+      sich mehrere Datenserver teilen können (auch über die Variable
+      TAVONA_DATENBANK). DIR behält das Protokoll und die Einstellungen
+      dieses Servers. Die Tabellen entstehen beim ersten Start. Gilt ebenso
+      für alle Befehle unten.
+
   tavona-server --daten DIR --demo
       Wie oben; hat DIR noch keine Anlage, wird vorher die Demo-Anlage
       angelegt: Klärwerk "Musterstadt" mit zwei Jahren Tageswerten,
@@ -319,7 +333,13 @@ Aufruf:
       wenn nichts gefunden wurde, sonst 1.
   sichern ZIELDATEI
       Schreibt eine vollständige, in sich stimmige Kopie der Datenbank,
-      auch während der Server läuft.
+      auch während der Server läuft (bei PostgreSQL als SQLite-Datei).
+  kopieren-nach ZIEL
+      Kopiert alle Daten vollständig in eine leere PostgreSQL-Datenbank
+      (ZIEL = postgresql://...) oder in ein Datenverzeichnis ohne
+      Datenbank (ZIEL = Ordner, für den Weg zurück). Zeilenzahlen und
+      Prüfsummen jeder Tabelle werden verglichen; die Quelle bleibt
+      unverändert.
   datei-holen --anlage N NAME ZIEL
       Schreibt die Datei NAME der Anlage N (0 = serverweite Dateien wie
       SERVER.INI und RECHTE.TVW) nach ZIEL.

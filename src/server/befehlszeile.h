@@ -18,7 +18,12 @@ namespace tavona::server {
 inline constexpr int kStandardport = 28160;
 
 struct Befehlszeile {
+    // The server's own folder: request log, lock, online-data settings, and
+    // without `datenbank` the SQLite file with all data.
     std::filesystem::path daten;
+    // "postgresql://…": the data lie in that database, which several
+    // servers may share (--datenbank or TAVONA_DATENBANK).
+    std::string datenbank;
     int port = kStandardport;
     std::string adresse = "127.0.0.1";
     // A fixed "today" (day count) for tests.

@@ -30,15 +30,14 @@ std::optional<Anmeldedaten> Benutzerverwaltung::anmeldedaten(std::string_view na
 bool Benutzerverwaltung::anlegen(std::string_view name, std::string_view kennwort, int stufe) {
     const Kennwortpruefwert wert = Kennwort_ableiten(Kennwort_gross(kennwort));
     Transaktion t(db_);
-    auto a = db_.anweisung("INSERT OR IGNORE INTO benutzer (name, salz, schluessel, runden, stufe) "
-                           "VALUES (?1, ?2, ?3, ?4, ?5)");
-    a.binden_text(1, Grossschreibung(name))
-        .binden_blob(2, wert.salz)
-        .binden_blob(3, wert.schluessel)
-        .binden(4, wert.runden)
-        .binden(5, stufe)
-        .ausfuehren();
-    const bool neu = db_.ganzzahl("SELECT changes()").value_or(0) > 0;
+    auto a = db_.anweisung("INSERT INTO benutzer (name, salz, schluessel, runden, stufe) "
+                           "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO NOTHING");
+    const bool neu = a.binden_text(1, Grossschreibung(name))
+                         .binden_blob(2, wert.salz)
+                         .binden_blob(3, wert.schluessel)
+                         .binden(4, wert.runden)
+                         .binden(5, stufe)
+                         .ausfuehren() > 0;
     t.bestaetigen();
     return neu;
 }
@@ -49,23 +48,22 @@ bool Benutzerverwaltung::kennwort_setzen(std::string_view name, std::string_view
 
 bool Benutzerverwaltung::pruefwert_setzen(std::string_view name, const Kennwortpruefwert& wert) {
     Transaktion t(db_);
-    db_.anweisung("UPDATE benutzer SET salz = ?2, schluessel = ?3, runden = ?4 WHERE name = ?1")
-        .binden_text(1, Grossschreibung(name))
-        .binden_blob(2, wert.salz)
-        .binden_blob(3, wert.schluessel)
-        .binden(4, wert.runden)
-        .ausfuehren();
-    const bool gefunden = db_.ganzzahl("SELECT changes()").value_or(0) > 0;
+    const bool gefunden =
+        db_.anweisung("UPDATE benutzer SET salz = ?2, schluessel = ?3, runden = ?4 WHERE name = ?1")
+            .binden_text(1, Grossschreibung(name))
+            .binden_blob(2, wert.salz)
+            .binden_blob(3, wert.schluessel)
+            .binden(4, wert.runden)
+            .ausfuehren() > 0;
     t.bestaetigen();
     return gefunden;
 }
 
 bool Benutzerverwaltung::loeschen(std::string_view name) {
     Transaktion t(db_);
-    db_.anweisung("DELETE FROM benutzer WHERE name = ?1")
-        .binden_text(1, Grossschreibung(name))
-        .ausfuehren();
-    const bool gefunden = db_.ganzzahl("SELECT changes()").value_or(0) > 0;
+    const bool gefunden = db_.anweisung("DELETE FROM benutzer WHERE name = ?1")
+                              .binden_text(1, Grossschreibung(name))
+                              .ausfuehren() > 0;
     t.bestaetigen();
     return gefunden;
 }

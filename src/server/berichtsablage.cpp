@@ -21,8 +21,9 @@ std::optional<std::string> Berichtsablage::monatsergebnis(int anlage, int jahr, 
 void Berichtsablage::monatsergebnis_ablegen(int anlage, int jahr, int monat,
                                             std::string_view satz) {
     Transaktion t(db_);
-    db_.anweisung("INSERT OR REPLACE INTO monatsergebnisse (anlage, jahr, monat, satz) "
-                  "VALUES (?1, ?2, ?3, ?4)")
+    db_.anweisung(
+           "INSERT INTO monatsergebnisse (anlage, jahr, monat, satz) VALUES (?1, ?2, ?3, ?4) "
+           "ON CONFLICT (anlage, jahr, monat) DO UPDATE SET satz = excluded.satz")
         .binden(1, anlage)
         .binden(2, jahr)
         .binden(3, monat)
@@ -39,8 +40,8 @@ std::optional<std::string> Berichtsablage::jahresstatistik(int anlage, int jahr)
 
 void Berichtsablage::jahresstatistik_ablegen(int anlage, int jahr, std::string_view satz) {
     Transaktion t(db_);
-    db_.anweisung(
-           "INSERT OR REPLACE INTO jahresstatistiken (anlage, jahr, satz) VALUES (?1, ?2, ?3)")
+    db_.anweisung("INSERT INTO jahresstatistiken (anlage, jahr, satz) VALUES (?1, ?2, ?3) "
+                  "ON CONFLICT (anlage, jahr) DO UPDATE SET satz = excluded.satz")
         .binden(1, anlage)
         .binden(2, jahr)
         .binden_blob(3, satz)

@@ -8,7 +8,9 @@
 namespace tavona::server {
 
 std::optional<std::string> Dateiablage::lesen(int anlage, std::string_view name) {
-    auto a = db_.anweisung("SELECT inhalt FROM dateien WHERE anlage = ?1 AND schluessel = ?2");
+    auto a = db_.anweisung(
+        std::string("SELECT inhalt FROM dateien WHERE anlage = ?1 AND schluessel = ?2")
+            .append(db_.zeilensperre()));
     a.binden(1, anlage).binden_text(2, Grossschreibung(name));
     if (!a.schritt())
         return std::nullopt;
@@ -43,8 +45,7 @@ void Dateiablage::speichern(int anlage, std::string_view name, std::string_view 
 bool Dateiablage::loeschen(int anlage, std::string_view name) {
     Transaktion t(db_);
     auto a = db_.anweisung("DELETE FROM dateien WHERE anlage = ?1 AND schluessel = ?2");
-    a.binden(1, anlage).binden_text(2, Grossschreibung(name)).ausfuehren();
-    if (db_.ganzzahl("SELECT changes()").value_or(0) == 0)
+    if (a.binden(1, anlage).binden_text(2, Grossschreibung(name)).ausfuehren() == 0)
         return false;
     if (const auto eintrag = Auswahlliste_fuer(name); eintrag && !eintrag->vorlage.empty())
         if (const auto liste = lesen(anlage, eintrag->liste))

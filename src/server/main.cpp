@@ -2,12 +2,14 @@
 
 #include "server/befehlszeile.h"
 #include "server/serverbetrieb.h"
+#include "server/speicher.h"
 #include "server/verwaltung.h"
 
 #include <QCoreApplication>
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <variant>
 
@@ -26,7 +28,9 @@ int main(int argc, char** argv) {
                   << "Hilfe: tavona-server --help\n";
         return 2;
     }
-    const auto& z = std::get<Befehlszeile>(gelesen);
+    auto z = std::get<Befehlszeile>(gelesen);
+    if (const char* datenbank = std::getenv(kDatenbankVariable); z.datenbank.empty() && datenbank)
+        z.datenbank = datenbank;
     if (z.hilfe) {
         std::cout << Hilfetext();
         return 0;

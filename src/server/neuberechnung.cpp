@@ -33,8 +33,9 @@ Tagessatz Tag_lesen(const std::string& bytes, std::int64_t tag) {
 
 std::vector<std::pair<std::int64_t, Tagessatz>> Tage_lesen(Datenbank& db, int anlage,
                                                            std::int64_t von, std::int64_t bis) {
-    auto a = db.anweisung("SELECT datum, satz FROM tage WHERE anlage = ?1 "
-                          "AND datum BETWEEN ?2 AND ?3 ORDER BY datum");
+    auto a = db.anweisung(std::string("SELECT datum, satz FROM tage WHERE anlage = ?1 "
+                                      "AND datum BETWEEN ?2 AND ?3 ORDER BY datum")
+                              .append(db.zeilensperre()));
     a.binden(1, anlage).binden(2, von).binden(3, bis);
     std::vector<std::pair<std::int64_t, Tagessatz>> tage;
     while (a.schritt())

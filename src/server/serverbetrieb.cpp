@@ -113,7 +113,7 @@ int Server_ausfuehren(const Befehlszeile& z) {
             return abbrechen("Für das Datenverzeichnis " + z.daten.string() +
                              " läuft schon ein Datenserver.");
         Dateien_nur_fuer_den_Server(z.daten);
-        auto db = Speicher_oeffnen(z.daten);
+        auto db = Speicher_oeffnen({z.daten, z.datenbank});
         Tagebuch tagebuch(*db);
         Dateiablage dateien(*db, z.ablage);
         Berichtsablage berichte(*db);
@@ -166,9 +166,9 @@ int Server_ausfuehren(const Befehlszeile& z) {
             return abbrechen("Port " + std::to_string(z.port) + " an " + z.adresse +
                              " ist nicht verfügbar: " + server.fehlertext().toStdString());
         std::cout << "Port: " << server.port() << std::endl;
-        protokoll.schreiben(
-            "Datenserver gestartet: " + z.adresse + ":" + std::to_string(server.port()) +
-            (z.tls_zertifikat.empty() ? "" : " mit TLS") + ", Daten " + z.daten.string());
+        protokoll.schreiben("Datenserver gestartet: " + z.adresse + ":" +
+                            std::to_string(server.port()) +
+                            (z.tls_zertifikat.empty() ? "" : " mit TLS") + ", Daten " + db->ort());
         return QCoreApplication::exec();
     } catch (const std::exception& e) {
         return abbrechen(e.what());

@@ -3,6 +3,7 @@
 #include "core/kalender.h"
 #include "server/onlinedaten.h"
 #include "server/speicher.h"
+#include "server/speicherkopie.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,8 +30,17 @@ bool ist_Sicherung(const fs::directory_entry& e) {
 } // namespace
 
 void Datenbank_kopieren(Datenbank& db, const fs::path& ziel) {
-    // One read transaction: a copy of one moment, while the server goes on writing.
-    db.anweisung("VACUUM INTO ?1").binden_text(1, ziel.string()).ausfuehren();
+    if (db.dialekt() == Dialekt::SQLite) {
+        // One read transaction: a copy of one moment, while the server goes on writing.
+        db.anweisung("VACUUM INTO ?1").binden_text(1, ziel.string()).ausfuehren();
+        return;
+    }
+    // A shared database is saved as the single server's file, from which
+    // any server can start again. Written aside: a failed copy leaves no file.
+    const fs::path neu = ziel.string() + ".neu";
+    fs::remove(neu);
+    Speicher_kopieren(db, *Sqlite_verbinden(neu));
+    fs::rename(neu, ziel);
 }
 
 Sicherung::Sicherung(Datenbank& db, fs::path daten, fs::path ziel, int behalten)

@@ -10,6 +10,11 @@ namespace {
 
 constexpr const char* kAnlagenSpalten = "SELECT nummer, name, beginn, ende FROM anlagen ";
 
+// Servers sharing one database number new plants one at a time, and extend
+// the diaries one at a time.
+constexpr std::int64_t kSperreAnlagen = 0x7441'0002;
+constexpr std::int64_t kSperreTagebuch = 0x7441'0003;
+
 Anlage anlage_aus(const Anweisung& a) {
     return {int(a.ganzzahl(0)), a.text(1), a.ganzzahl(2), a.ganzzahl(3)};
 }
@@ -34,6 +39,7 @@ std::optional<Anlage> Tagebuch::anlage(int nummer) {
 
 Anlage Tagebuch::anlegen(std::string_view name, std::int64_t beginn, std::int64_t heute) {
     Transaktion t(db_);
+    db_.sperre_nehmen(kSperreAnlagen);
     const int nummer = int(db_.ganzzahl("SELECT MAX(nummer) FROM anlagen").value_or(0) + 1);
     db_.anweisung("INSERT INTO anlagen (nummer, name, beginn, ende) VALUES (?1, ?2, ?3, ?4)")
         .binden(1, nummer)
@@ -53,7 +59,9 @@ std::vector<int> Tagebuch::fortschreiben(std::int64_t heute) {
         if (a.ende >= heute)
             continue; // most minutes: nothing to do, no write lock taken
         Transaktion t(db_);
-        // Read again inside the transaction: an admin command may have moved it.
+        db_.sperre_nehmen(kSperreTagebuch);
+        // Read again inside the transaction: an admin command may have moved
+        // it, or another server on the same database extended it meanwhile.
         const auto aktuell = anlage(a.nummer);
         if (aktuell && verlaengern(*aktuell, heute))
             gewachsen.push_back(a.nummer);
@@ -65,8 +73,8 @@ std::vector<int> Tagebuch::fortschreiben(std::int64_t heute) {
 bool Tagebuch::verlaengern(const Anlage& a, std::int64_t heute) {
     if (a.ende >= heute)
         return false;
-    auto einfuegen =
-        db_.anweisung("INSERT OR IGNORE INTO tage (anlage, datum, satz) VALUES (?1, ?2, ?3)");
+    auto einfuegen = db_.anweisung("INSERT INTO tage (anlage, datum, satz) VALUES (?1, ?2, ?3) "
+                                   "ON CONFLICT DO NOTHING");
     for (std::int64_t tag = a.ende + 1; tag <= heute; ++tag) {
         einfuegen.binden(1, a.nummer)
             .binden(2, tag)
@@ -81,7 +89,8 @@ bool Tagebuch::verlaengern(const Anlage& a, std::int64_t heute) {
 }
 
 std::optional<std::string> Tagebuch::tag(int anlage, std::int64_t tag) {
-    auto a = db_.anweisung("SELECT satz FROM tage WHERE anlage = ?1 AND datum = ?2");
+    auto a = db_.anweisung(std::string("SELECT satz FROM tage WHERE anlage = ?1 AND datum = ?2")
+                               .append(db_.zeilensperre()));
     a.binden(1, anlage).binden(2, tag);
     if (!a.schritt())
         return std::nullopt;
@@ -139,7 +148,8 @@ int Tagebuch::sperre_setzen(int anlage, std::int64_t von, std::int64_t bis, bool
     auto lesen = db_.anweisung("SELECT t.datum, t.satz FROM tage t JOIN anlagen a "
                                "ON a.nummer = t.anlage WHERE t.anlage = ?1 "
                                "AND t.datum BETWEEN ?2 AND ?3 "
-                               "AND t.datum BETWEEN a.beginn AND a.ende");
+                               "AND t.datum BETWEEN a.beginn AND a.ende" +
+                               std::string(db_.zeilensperre()));
     lesen.binden(1, anlage).binden(2, von).binden(3, bis);
     while (lesen.schritt()) {
         const auto satz = Tagessatz::lesen(lesen.blob(1));

@@ -1,6 +1,7 @@
 #include "server/verwaltung.h"
 
 #include "core/kalender.h"
+#include "core/passworteingabe.h"
 #include "core/server_ini.h"
 #include "core/uhr.h"
 #include "core/win1252.h"
@@ -15,9 +16,10 @@
 #include "server/ini_text.h"
 #include "server/namen.h"
 #include "server/neuberechnung.h"
-#include "core/passworteingabe.h"
+#include "server/postgres_datenbank.h"
 #include "server/sicherung.h"
 #include "server/speicher.h"
+#include "server/speicherkopie.h"
 #include "server/tagebuch.h"
 
 #include <cmath>
@@ -249,6 +251,23 @@ void sichern(Umgebung& u) {
     u.aus << "Sicherung nach " << ziel.string() << " geschrieben.\n";
 }
 
+void kopieren_nach(Umgebung& u) {
+    const std::string& ziel = u.z.argumente[0];
+    std::unique_ptr<Datenbank> kopie;
+    if (ist_Postgres_Adresse(ziel)) {
+        kopie = Datenbank_verbinden({{}, ziel});
+    } else {
+        if (std::filesystem::exists(std::filesystem::path(ziel) / kDatenbankdatei))
+            throw Abgelehnt("Im Verzeichnis " + ziel + " liegt schon eine Datenbank.");
+        std::filesystem::create_directories(ziel);
+        kopie = Sqlite_verbinden(std::filesystem::path(ziel) / kDatenbankdatei);
+    }
+    for (const Tabellenstand& t : Speicher_kopieren(u.db, *kopie))
+        u.aus << t.tabelle << ": " << t.zeilen << " Zeilen, Prüfsumme " << t.pruefsumme << "\n";
+    u.aus << "Alle Daten nach " << kopie->ort()
+          << " kopiert; Zeilenzahlen und Prüfsummen stimmen mit der Quelle überein.\n";
+}
+
 void datei_holen(Umgebung& u) {
     const int anlage = anlagennummer(u, true);
     const std::string& name = u.z.argumente[0];
@@ -305,6 +324,7 @@ const std::map<std::string, std::function<void(Umgebung&)>>& ausfuehrungen() {
         {"import", importieren},
         {"pruefen", pruefen},
         {"sichern", sichern},
+        {"kopieren-nach", kopieren_nach},
         {"datei-holen", datei_holen},
         {"datei-ablegen", datei_ablegen},
         {"datei-loeschen", datei_loeschen},
@@ -317,7 +337,7 @@ const std::map<std::string, std::function<void(Umgebung&)>>& ausfuehrungen() {
 int Verwaltung_ausfuehren(const Befehlszeile& z, std::ostream& aus, std::ostream& fehler) {
     try {
         std::filesystem::create_directories(z.daten);
-        auto db = Speicher_oeffnen(z.daten);
+        auto db = Speicher_oeffnen({z.daten, z.datenbank});
         const double heute = z.heute ? *z.heute : Systemuhr().heute();
         std::ostringstream ausgabe;
         Umgebung u{z, *db, ausgabe, fehler, std::int64_t(std::floor(heute))};

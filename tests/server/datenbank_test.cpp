@@ -4,7 +4,7 @@
 // transaction sees one state throughout.
 
 #include "gemeinsam/temp_verzeichnis.h"
-#include "server/datenbank.h"
+#include "server/sqlite_datenbank.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ constexpr const char* kAlle = "SELECT x FROM t ORDER BY x";
 class Datenbankschicht : public ::testing::Test {
 protected:
     Datenbankschicht() {
-        Datenbank db(datei());
+        SqliteDatenbank db(datei());
         db.ausfuehren("PRAGMA journal_mode = WAL");
         db.ausfuehren("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1), (2)");
     }
@@ -39,8 +39,8 @@ protected:
 };
 
 TEST_F(Datenbankschicht, HalbGeleseneAnweisungSiehtBeimNaechstenMalNeueDaten) {
-    Datenbank leser(datei());
-    Datenbank schreiber(datei());
+    SqliteDatenbank leser(datei());
+    SqliteDatenbank schreiber(datei());
     {
         auto a = leser.anweisung(kAlle);
         ASSERT_TRUE(a.schritt());
@@ -51,7 +51,7 @@ TEST_F(Datenbankschicht, HalbGeleseneAnweisungSiehtBeimNaechstenMalNeueDaten) {
 }
 
 TEST_F(Datenbankschicht, DerselbeTextLaeuftZweimalZugleich) {
-    Datenbank db(datei());
+    SqliteDatenbank db(datei());
     auto aussen = db.anweisung(kAlle);
     ASSERT_TRUE(aussen.schritt());
 
@@ -61,7 +61,7 @@ TEST_F(Datenbankschicht, DerselbeTextLaeuftZweimalZugleich) {
 }
 
 TEST_F(Datenbankschicht, BindungenGeltenNurFuerEineAusfuehrung) {
-    Datenbank db(datei());
+    SqliteDatenbank db(datei());
     constexpr const char* kZaehlen = "SELECT count(*) FROM t WHERE x = ?1";
     {
         auto a = db.anweisung(kZaehlen);
@@ -74,8 +74,8 @@ TEST_F(Datenbankschicht, BindungenGeltenNurFuerEineAusfuehrung) {
 }
 
 TEST_F(Datenbankschicht, LesetransaktionSiehtEinenStand) {
-    Datenbank leser(datei());
-    Datenbank schreiber(datei());
+    SqliteDatenbank leser(datei());
+    SqliteDatenbank schreiber(datei());
     {
         Lesetransaktion t(leser);
         EXPECT_EQ(alle(leser).size(), 2u);
@@ -86,7 +86,7 @@ TEST_F(Datenbankschicht, LesetransaktionSiehtEinenStand) {
 }
 
 TEST_F(Datenbankschicht, LesetransaktionInnerhalbEinerTransaktion) {
-    Datenbank db(datei());
+    SqliteDatenbank db(datei());
     Transaktion t(db);
     {
         Lesetransaktion lesen(db);
@@ -101,7 +101,7 @@ TEST_F(Datenbankschicht, LesetransaktionInnerhalbEinerTransaktion) {
 // SQLite removes the write-ahead log only when the last connection really closes.
 TEST_F(Datenbankschicht, SchliessenLaesstKeineAnweisungOffen) {
     {
-        Datenbank db(datei());
+        SqliteDatenbank db(datei());
         EXPECT_EQ(alle(db).size(), 2u);
         db.anweisung("SELECT x FROM t").schritt();
     }
