@@ -6,6 +6,7 @@
 #include "server/anfragenprotokoll.h"
 #include "server/antwort.h"
 #include "server/datenbank.h"
+#include "server/mitteilungskanal.h"
 #include "server/namen.h"
 #include "server/tagebuch.h"
 #include "server/verbindung.h"
@@ -135,7 +136,18 @@ std::optional<std::string> Datenserver::abweisungsgrund(const QHostAddress& adre
     return std::nullopt;
 }
 
+void Datenserver::kanal_setzen(Mitteilungskanal& kanal) {
+    kanal_ = &kanal;
+    connect(&kanal, &Mitteilungskanal::empfangen, this, &Datenserver::verteilen);
+}
+
 void Datenserver::mitteilen(const std::string& nachricht) {
+    verteilen(nachricht);
+    if (kanal_)
+        kanal_->senden(nachricht);
+}
+
+void Datenserver::verteilen(const std::string& nachricht) {
     for (Verbindung* v : findChildren<Verbindung*>(Qt::FindDirectChildrenOnly))
         v->senden(nachricht);
 }

@@ -29,6 +29,7 @@ namespace tavona::server {
 
 class Anfragenprotokoll;
 class Befehlsverarbeitung;
+class Mitteilungskanal;
 class Tagebuch;
 
 class Datenserver : public QObject {
@@ -50,12 +51,18 @@ public:
     void pruefabstand_setzen(int ms) { tageswechsel_.start(ms); }
     int pruefabstand() const { return tageswechsel_.interval(); }
 
+    // Servers sharing one database: announcements go out on the channel
+    // too, and what arrives there reaches this server's workstations.
+    void kanal_setzen(Mitteilungskanal& kanal);
+
 private:
     void annehmen();
     void verschluesseln(QSslSocket* socket);
     // Why the connection is refused; nothing when it may stay.
     std::optional<std::string> abweisungsgrund(const QHostAddress& adresse) const;
+    // To every workstation of this server and to the other servers.
     void mitteilen(const std::string& nachricht);
+    void verteilen(const std::string& nachricht);
 
     Befehlsverarbeitung& verarbeitung_;
     Tagebuch& tagebuch_;
@@ -67,6 +74,7 @@ private:
     // With TLS it hands out QSslSockets.
     std::unique_ptr<QTcpServer> server_;
     QTimer tageswechsel_;
+    Mitteilungskanal* kanal_ = nullptr;
 };
 
 } // namespace tavona::server

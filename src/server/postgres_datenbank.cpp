@@ -195,24 +195,27 @@ std::string Adresse_ohne_Kennwort(const std::string& adresse) {
     return adresse.substr(0, doppelpunkt) + adresse.substr(at);
 }
 
-PostgresDatenbank::PostgresDatenbank(const std::string& adresse, int wartezeit_ms)
-    : adresse_(adresse), ort_(Adresse_ohne_Kennwort(adresse)), wartezeit_ms_(wartezeit_ms) {
+pg_conn* Postgres_verbinden(const std::string& adresse) {
     // Defaults first: whatever the address itself sets wins. A database host
     // that goes silent must not hold a request for minutes.
-    const std::array<const char*, 10> schluessel = {
+    const std::array<const char*, 9> schluessel = {
         "connect_timeout",     "tcp_user_timeout", "keepalives_idle",
         "keepalives_interval", "keepalives_count", "application_name",
         "client_encoding",     "dbname",           nullptr};
-    const std::array<const char*, 10> werte = {
-        "10", "15000", "10", "5", "3", "tavona-server", "UTF8", adresse_.c_str(), nullptr};
-    conn_ = PQconnectdbParams(schluessel.data(), werte.data(), 1);
-    if (PQstatus(conn_) != CONNECTION_OK) {
-        const std::string text = Meldungstext(PQerrorMessage(conn_));
-        PQfinish(conn_);
-        conn_ = nullptr;
-        throw Verbindungsfehler("Die Datenbank " + ort_ + " ist nicht erreichbar: " + text);
-    }
-    generation_ = 1;
+    const std::array<const char*, 9> werte = {
+        "10", "15000", "10", "5", "3", "tavona-server", "UTF8", adresse.c_str(), nullptr};
+    pg_conn* conn = PQconnectdbParams(schluessel.data(), werte.data(), 1);
+    if (PQstatus(conn) == CONNECTION_OK)
+        return conn;
+    const std::string text = Meldungstext(PQerrorMessage(conn));
+    PQfinish(conn);
+    throw Verbindungsfehler("Die Datenbank " + Adresse_ohne_Kennwort(adresse) +
+                            " ist nicht erreichbar: " + text);
+}
+
+PostgresDatenbank::PostgresDatenbank(const std::string& adresse, int wartezeit_ms)
+    : ort_(Adresse_ohne_Kennwort(adresse)), wartezeit_ms_(wartezeit_ms),
+      conn_(Postgres_verbinden(adresse)), generation_(1) {
     einstellen();
 }
 

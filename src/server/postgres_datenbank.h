@@ -45,13 +45,16 @@ protected:
 private:
     void einstellen();
 
-    std::string adresse_;
     std::string ort_;
     int wartezeit_ms_;
     pg_conn* conn_ = nullptr;
     unsigned generation_ = 0;
     unsigned naechster_name_ = 0;
 };
+
+// A connection with the server's defaults (time-outs, encoding, name);
+// `Verbindungsfehler` when the database cannot be reached.
+pg_conn* Postgres_verbinden(const std::string& adresse);
 
 // The address without a password, for messages and the log.
 std::string Adresse_ohne_Kennwort(const std::string& adresse);

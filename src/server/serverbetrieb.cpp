@@ -7,6 +7,7 @@
 #include "server/datenserver.h"
 #include "server/demo_installation.h"
 #include "server/lokale_kennung.h"
+#include "server/mitteilungskanal.h"
 #include "server/onlinedaten.h"
 #include "server/sicherung.h"
 #include "server/speicher.h"
@@ -147,6 +148,9 @@ int Server_ausfuehren(const Befehlszeile& z) {
         }
         Datenserver server(verarbeitung, tagebuch, *jetzt, protokoll, z.verbindungen,
                            std::get<std::optional<QSslConfiguration>>(verschluesselung));
+        std::optional<Mitteilungskanal> kanal;
+        if (!z.datenbank.empty())
+            server.kanal_setzen(kanal.emplace(z.datenbank, protokoll));
         if (!z.uhrdatei.empty())
             server.pruefabstand_setzen(kPruefabstandTestuhrMs);
         server.tageswechsel_pruefen();
