@@ -1,6 +1,7 @@
 // The admin command "neuberechnung" over the whole diary of the demo plant
 // "Musterstadt" (two years and more): once when nothing changes, once when a
-// changed option changes a value on nearly every day.
+// changed option changes a value on nearly every day. Argument 0: the SQLite
+// file; 1: a PostgreSQL database of a throw-away cluster (fsync off).
 
 #include "core/ini_datei.h"
 #include "core/kalender.h"
@@ -12,6 +13,7 @@
 #include "server/neuberechnung.h"
 #include "server/speicher.h"
 
+#include "gemeinsam/pg_cluster.h"
 #include "gemeinsam/temp_verzeichnis.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +25,11 @@ namespace {
 
 class Demodaten {
 public:
-    Demodaten() { Demo_anlegen(*db_, std::int64_t(Datum_kodieren(2025, 12, 12))); }
+    explicit Demodaten(bool postgres)
+        : db_(Speicher_oeffnen(
+              {ordner_.pfad(), postgres ? test::PgCluster::gemeinsam().neue_datenbank() : ""})) {
+        Demo_anlegen(*db_, std::int64_t(Datum_kodieren(2025, 12, 12)));
+    }
 
     // The monthly sum of the inflow starts again each month ("1") or never ("0").
     void Summenoption(const std::string& option) {
@@ -39,21 +45,33 @@ public:
 
 private:
     test::TempVerzeichnis ordner_;
-    std::unique_ptr<Datenbank> db_ = Speicher_oeffnen(ordner_.pfad());
+    std::unique_ptr<Datenbank> db_;
 };
 
+// PostgreSQL only where it is installed.
+bool ohne_Speicher(benchmark::State& state) {
+    const auto fehlt = state.range(0) ? test::PostgreSQL_fehlt() : std::nullopt;
+    if (fehlt)
+        state.SkipWithError(fehlt->c_str());
+    return fehlt.has_value();
+}
+
 void BM_Neuberechnung_ohne_Aenderung(benchmark::State& state) {
-    Demodaten demo;
+    if (ohne_Speicher(state))
+        return;
+    Demodaten demo(state.range(0) != 0);
     for (auto _ : state) {
         const Neuberechnung n = demo.neu_berechnen();
         state.counters["Tage"] = n.geprueft;
         state.counters["geaendert"] = n.geaenderte_Tage;
     }
 }
-BENCHMARK(BM_Neuberechnung_ohne_Aenderung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Neuberechnung_ohne_Aenderung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Neuberechnung_fast_jeder_Tag_geaendert(benchmark::State& state) {
-    Demodaten demo;
+    if (ohne_Speicher(state))
+        return;
+    Demodaten demo(state.range(0) != 0);
     bool monatlich = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -65,6 +83,9 @@ void BM_Neuberechnung_fast_jeder_Tag_geaendert(benchmark::State& state) {
         state.counters["geaendert"] = n.geaenderte_Tage;
     }
 }
-BENCHMARK(BM_Neuberechnung_fast_jeder_Tag_geaendert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Neuberechnung_fast_jeder_Tag_geaendert)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

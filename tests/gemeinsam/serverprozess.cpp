@@ -1,5 +1,7 @@
 #include "gemeinsam/serverprozess.h"
 
+#include "gemeinsam/testspeicher.h"
+
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -36,7 +38,8 @@ Kind starten(const std::vector<std::string>& args, bool fehler_lesen,
     if (fehler_lesen)
         posix_spawn_file_actions_adddup2(&aktionen, err[1], 2);
     std::vector<std::string> alle = {TAVONA_SERVER_PFAD};
-    alle.insert(alle.end(), args.begin(), args.end());
+    const auto mit_speicher = Mit_Testspeicher(args);
+    alle.insert(alle.end(), mit_speicher.begin(), mit_speicher.end());
     std::vector<char*> argv;
     for (auto& a : alle)
         argv.push_back(a.data());

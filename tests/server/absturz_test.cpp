@@ -71,7 +71,7 @@ TEST_F(Absturz, Bestaetigte_Schreibvorgaenge_ueberleben_SIGKILL) {
     for (auto& t : threads)
         t.join();
 
-    EXPECT_EQ(Integritaet(verzeichnis / "tavona.db"), "ok");
+    EXPECT_EQ(Speicherzustand(verzeichnis.pfad()), "ok");
     server_starten();
     for (std::size_t index = 0; index < tage.size(); ++index) {
         const std::string tag = Datum_formatieren(Datum_kodieren(2024, 1, 1 + int(index)));
@@ -89,5 +89,5 @@ TEST_F(Absturz, Bestaetigte_Schreibvorgaenge_ueberleben_SIGKILL) {
             EXPECT_EQ(client->anfrage("CX", kAnlage, kHeute, name).nutzlast, name);
         }
     }
-    EXPECT_EQ(Integritaet(verzeichnis / "tavona.db"), "ok");
+    EXPECT_EQ(Speicherzustand(verzeichnis.pfad()), "ok");
 }

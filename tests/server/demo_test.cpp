@@ -4,6 +4,7 @@
 // give, and it is made once and always alike.
 
 #include "catalogue/auswahldateien.h"
+#include "gemeinsam/testspeicher.h"
 #include "catalogue/jahresspalte.h"
 #include "catalogue/katalog_laden.h"
 #include "catalogue/katalogtest.h"
@@ -41,7 +42,7 @@ const auto kHeuteTag = std::int64_t(*Datum_lesen(kDemoHeute));
 
 struct Installation {
     TempVerzeichnis ordner;
-    std::unique_ptr<Datenbank> db = server::Speicher_oeffnen(ordner.pfad());
+    std::unique_ptr<Datenbank> db = server::Speicher_oeffnen(Testspeicherort(ordner.pfad()));
     bool angelegt = server::Demo_anlegen(*db, kHeuteTag);
 };
 
@@ -544,7 +545,7 @@ TEST(DemoAnlegen, Ein_zweites_Mal_aendert_nichts) {
 
 TEST(DemoAnlegen, Nicht_wenn_es_schon_eine_Anlage_gibt) {
     TempVerzeichnis ordner;
-    auto db = server::Speicher_oeffnen(ordner.pfad());
+    auto db = server::Speicher_oeffnen(Testspeicherort(ordner.pfad()));
     server::Tagebuch(*db).anlegen("Nord", kHeuteTag - 10, kHeuteTag);
     const std::string vorher = Abzug(*db);
     EXPECT_FALSE(server::Demo_anlegen(*db, kHeuteTag));

@@ -2,6 +2,7 @@
 // server's writes wait for it on their connection while every other
 // workstation is served as before.
 
+#include "gemeinsam/testspeicher.h"
 #include "server/servertest.h"
 
 #include <sqlite3.h>
@@ -16,6 +17,7 @@ namespace {
 class FremdeSperre : public ServerTest {
 protected:
     void SetUp() override {
+        NUR_MIT_SQLITE();
         ServerTest::SetUp();
         ASSERT_EQ(verwaltung({"anlage-anlegen", "Sued", "--beginn", "01.01.2024"}).code, 0);
         ASSERT_EQ(sqlite3_open((verzeichnis.pfad() / "tavona.db").c_str(), &db), SQLITE_OK);

@@ -1,4 +1,5 @@
 #include "server/importanlage.h"
+#include "gemeinsam/testspeicher.h"
 
 #include "catalogue/katalogsatz.h"
 #include "catalogue/satzfolge.h"
@@ -36,7 +37,7 @@ void Importanlage::SetUp() {
         Parameter(Fracht, "CSB-Fracht", 0, 1e9, "w00003*w00002/1000"),
         Parameter(Zulaufsumme, "Zulaufsumme", 0, 1e9, "S00002"),
     };
-    auto db = server::Speicher_oeffnen(verzeichnis.pfad());
+    auto db = server::Speicher_oeffnen(Testspeicherort(verzeichnis.pfad()));
     server::Dateiablage ablage(*db);
     ablage.ablegen(1, "XNAM32.TVW", katalog::Saetze_schreiben(saetze));
     ablage.ablegen(1, "XGRUP.TVW", "1,Werte\r\n");

@@ -3,6 +3,7 @@
 // touching locked days, and safely beside a running server.
 
 #include "server/servertest.h"
+#include "gemeinsam/testspeicher.h"
 
 #include "catalogue/katalogsatz.h"
 #include "catalogue/satzfolge.h"
@@ -52,7 +53,7 @@ Unterschiede vergleichen(const Tagebuchstand& vorher, const Tagebuchstand& nachh
 }
 
 Tagebuchstand Tagebuch_lesen(const std::filesystem::path& daten, int anlage) {
-    auto db = server::Speicher_oeffnen(daten);
+    auto db = server::Speicher_oeffnen(Testspeicherort(daten));
     auto a = db->anweisung("SELECT datum, satz FROM tage WHERE anlage = ?1");
     a.binden(1, anlage);
     Tagebuchstand stand;
@@ -85,7 +86,7 @@ protected:
             Parameter(Unsichtbar, "W00002*2", 0),
         };
         saetze.insert(saetze.end(), zusatz.begin(), zusatz.end());
-        auto db = server::Speicher_oeffnen(verzeichnis.pfad());
+        auto db = server::Speicher_oeffnen(Testspeicherort(verzeichnis.pfad()));
         server::Dateiablage ablage(*db);
         ablage.ablegen(1, "XNAM32.TVW", katalog::Saetze_schreiben(saetze));
         ablage.ablegen(1, "XGRUP.TVW", "1,Werte\r\n");
@@ -172,7 +173,7 @@ TEST_F(Neuberechnung, Gesperrte_Tage_bleiben_und_zaehlen_als_Vortag) {
     const Tagessatz dritter = lesen("03.03.2024");
     ASSERT_EQ(verwaltung({"sperren", "--anlage", "1", "--bis", "03.03.2024"}).code, 0);
     // Loads are now in tonnes and the inflow changed on a locked and an open day.
-    auto db = server::Speicher_oeffnen(verzeichnis.pfad());
+    auto db = server::Speicher_oeffnen(Testspeicherort(verzeichnis.pfad()));
     server::Dateiablage(*db).ablegen(
         1, "XNAM32.TVW",
         katalog::Saetze_schreiben<katalog::Katalogsatz>(
@@ -263,7 +264,7 @@ constexpr const char* kDemoHeute = "12.12.2025";
 struct Demodaten {
     TempVerzeichnis ordner;
     Demodaten() {
-        auto db = server::Speicher_oeffnen(ordner.pfad());
+        auto db = server::Speicher_oeffnen(Testspeicherort(ordner.pfad()));
         server::Demo_anlegen(*db, std::int64_t(*Datum_lesen(kDemoHeute)));
     }
     Ergebnis neuberechnung(int anlage) const {
@@ -316,7 +317,7 @@ TEST(NeuberechnungDemo, Neben_dem_laufenden_Server_geht_nichts_verloren) {
     for (const auto& [tag, wert] : gespeichert)
         EXPECT_EQ(Tagessatz::lesen(client.anfrage("DR", "@_ANL1", tag).nutzlast)->wert(87), wert)
             << tag;
-    EXPECT_EQ(Integritaet(demo.ordner / "tavona.db"), "ok");
+    EXPECT_EQ(Speicherzustand(demo.ordner.pfad()), "ok");
 }
 
 } // namespace

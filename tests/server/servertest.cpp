@@ -1,8 +1,7 @@
 #include "server/servertest.h"
 
 #include "core/kalender.h"
-
-#include <sqlite3.h>
+#include "gemeinsam/testspeicher.h"
 
 #include <stdexcept>
 
@@ -43,36 +42,18 @@ std::string Tag_mit_Wert(const std::string& datum, double wert) {
     return satz.schreiben();
 }
 
-namespace {
-
-struct Db {
-    explicit Db(const std::filesystem::path& datei) {
-        if (sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            throw std::runtime_error("Datenbank lässt sich nicht öffnen");
-        sqlite3_busy_timeout(db, 5000);
-    }
-    ~Db() { sqlite3_close(db); }
-    std::string erster_wert(const std::string& sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-        std::string wert;
-        if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0))
-            wert = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        sqlite3_finalize(s);
-        return wert;
-    }
-    sqlite3* db = nullptr;
-};
-
-} // namespace
-
 long long Datenbankwert(const std::filesystem::path& verzeichnis, const std::string& sql) {
-    return std::stoll(Db(verzeichnis / "tavona.db").erster_wert(sql));
+    return std::stoll(Testspeicher_abfragen(verzeichnis, sql));
 }
 
 std::string Integritaet(const std::filesystem::path& datei) {
-    return Db(datei).erster_wert("PRAGMA integrity_check");
+    return Sqlite_abfragen(datei, "PRAGMA integrity_check");
+}
+
+std::string Speicherzustand(const std::filesystem::path& verzeichnis) {
+    if (Mit_Postgres())
+        return Testspeicher_abfragen(verzeichnis, "SELECT 'ok'");
+    return Integritaet(verzeichnis / "tavona.db");
 }
 
 } // namespace tavona::test

@@ -46,5 +46,8 @@ std::string Tag_mit_Wert(const std::string& datum, double wert);
 long long Datenbankwert(const std::filesystem::path& verzeichnis, const std::string& sql);
 // "ok" for a sound database file.
 std::string Integritaet(const std::filesystem::path& datei);
+// "ok" when the data directory's store is sound: the SQLite file's integrity
+// check, or a PostgreSQL database that answers.
+std::string Speicherzustand(const std::filesystem::path& verzeichnis);
 
 } // namespace tavona::test

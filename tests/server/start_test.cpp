@@ -1,6 +1,7 @@
 // Starting the server: the command line, a fresh data directory, and the
 // refusal to run twice on one directory or one port.
 
+#include "gemeinsam/testspeicher.h"
 #include "server/servertest.h"
 
 #include <arpa/inet.h>
@@ -154,6 +155,7 @@ TEST_F(Start, Hilfe_nennt_Befehle_und_Testoption) {
 }
 
 TEST_F(Start, Datenverzeichnis_mit_Datenbank_und_Protokoll) {
+    NUR_MIT_SQLITE();
     EXPECT_EQ(Datenbankwert(verzeichnis.pfad(), "SELECT count(*) FROM benutzer"), 1);
     std::ifstream ein(verzeichnis / "tavona.db", std::ios::binary);
     std::string kopf(20, '\0');

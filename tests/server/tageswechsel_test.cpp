@@ -5,6 +5,7 @@
 #include "core/kalender.h"
 #include "core/uhr.h"
 #include "gemeinsam/temp_verzeichnis.h"
+#include "gemeinsam/testspeicher.h"
 #include "net/protokoll/nachrichtenleser.h"
 #include "server/anfragenprotokoll.h"
 #include "server/befehlsverarbeitung.h"
@@ -21,6 +22,7 @@
 
 using namespace tavona;
 using namespace tavona::server;
+using tavona::test::Testspeicherort;
 
 namespace {
 
@@ -44,7 +46,7 @@ template <typename Bedingung> bool warten_bis(Bedingung bedingung, int ms = 5000
 class Tageswechsel : public ::testing::Test {
 protected:
     Tageswechsel()
-        : db(Speicher_oeffnen((anwendung(), verzeichnis.pfad()))), tagebuch(*db), dateien(*db),
+        : db(Speicher_oeffnen((anwendung(), Testspeicherort(verzeichnis.pfad())))), tagebuch(*db), dateien(*db),
           berichte(*db), benutzer(*db), verarbeitung(*db, {tagebuch, dateien, berichte, benutzer}),
           protokoll(verzeichnis.pfad()), uhr(*Datum_lesen("15.03.2024") + 0.99),
           server(verarbeitung, tagebuch, uhr, protokoll) {}
