@@ -284,12 +284,19 @@ void PgCluster::hochfahren() {
 }
 
 PgCluster::~PgCluster() {
+    // A forked copy of the test process that exits normally must not stop the
+    // cluster of the original.
+    if (getpid() != eigentuemer_)
+        return;
     anhalten();
     std::error_code ec;
     fs::remove_all(verzeichnis_, ec);
 }
 
 bool PgCluster::starten() {
+    // Started from any other thread, the postmaster would stop when that thread ends.
+    if (gettid() != getpid())
+        throw std::logic_error("Den PostgreSQL-Cluster nur aus dem Hauptthread starten");
     const fs::path protokoll = verzeichnis_ / "server.log";
     postmaster_ =
         kind_starten({(programme_ / "postgres").string(), "-D", (verzeichnis_ / "daten").string(),

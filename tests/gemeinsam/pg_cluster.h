@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace tavona::test {
 
@@ -28,8 +29,8 @@ void alte_cluster_entfernen();
 class PgCluster {
 public:
     // The cluster of this test process, started on first use, removed at exit.
-    // Start it from a thread that lives as long as the tests: the postmaster
-    // stops when the thread that started it ends.
+    // Start it and call fortsetzen from the main thread only: the postmaster stops
+    // when the thread that started it ends.
     static PgCluster& gemeinsam();
 
     // A cluster of its own; throws with the reason when it does not come up.
@@ -57,6 +58,7 @@ private:
     void hochfahren();
     bool starten();
 
+    pid_t eigentuemer_ = getpid();
     std::filesystem::path programme_;
     std::filesystem::path verzeichnis_;
     pid_t postmaster_ = -1;

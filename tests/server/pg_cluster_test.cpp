@@ -83,6 +83,10 @@ TEST_F(PgClusterTest, AnhaltenUndFortsetzenBehaeltDaten) {
     EXPECT_FALSE(antwortet(port));
     EXPECT_THROW(cluster.sql(db, "SELECT 1"), std::runtime_error);
 
+    // From another thread the restarted postmaster would die with that thread.
+    std::thread([&] { EXPECT_THROW(cluster.fortsetzen(), std::logic_error); }).join();
+    EXPECT_FALSE(antwortet(port));
+
     cluster.fortsetzen();
     EXPECT_EQ(cluster.port(), port);
     EXPECT_EQ(cluster.sql(db, "SELECT zahl FROM wert"), "42");
