@@ -83,9 +83,6 @@ void BM_Neuberechnung_fast_jeder_Tag_geaendert(benchmark::State& state) {
         state.counters["geaendert"] = n.geaenderte_Tage;
     }
 }
-BENCHMARK(BM_Neuberechnung_fast_jeder_Tag_geaendert)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Neuberechnung_fast_jeder_Tag_geaendert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

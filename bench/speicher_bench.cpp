@@ -44,10 +44,10 @@ public:
         if (aufbau != SQLite)
             speicher = {"--datenbank", PgCluster::gemeinsam().neue_datenbank()};
         standorte_.resize(aufbau == ZweimalPostgreSQL ? 2 : 1);
-        std::vector<std::string> anlegen = {"--daten", standorte_[0].daten.pfad().string(),
-                                            "--heute", kHeute,
+        std::vector<std::string> anlegen = {"--daten",        standorte_[0].daten.pfad().string(),
+                                            "--heute",        kHeute,
                                             "anlage-anlegen", "Nord",
-                                            "--beginn", "01.01.2024"};
+                                            "--beginn",       "01.01.2024"};
         anlegen.insert(anlegen.end(), speicher.begin(), speicher.end());
         if (tavona_server(anlegen).code != 0)
             throw std::runtime_error("Anlage lässt sich nicht anlegen");
@@ -75,10 +75,10 @@ public:
                 const std::string tag =
                     Datum_formatieren(Datum_kodieren(2024, 1, 1) + double(i % 70));
                 for (int n = 0; n < kJeRunde && gut[i]; ++n) {
-                    const auto antwort =
-                        befehl == Lesen ? clients_[i]->anfrage("DR", kAnlage, tag)
-                                        : clients_[i]->anfrage("DW", kAnlage, tag, "",
-                                                               Tag_mit_Wert(tag, nummer + n));
+                    const auto antwort = befehl == Lesen
+                                             ? clients_[i]->anfrage("DR", kAnlage, tag)
+                                             : clients_[i]->anfrage("DW", kAnlage, tag, "",
+                                                                    Tag_mit_Wert(tag, nummer + n));
                     gut[i] = antwort.kopf.sAntwort == "OK";
                 }
             });

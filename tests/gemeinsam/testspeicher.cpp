@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -19,6 +20,8 @@ struct Zuordnung {
     // Data directory → database name in the cluster.
     std::map<std::filesystem::path, std::string> namen;
 };
+
+std::atomic<int> ausgesetzt = 0;
 
 Zuordnung& zuordnung() {
     static Zuordnung z;
@@ -50,15 +53,24 @@ std::string Testdatenbank(const std::filesystem::path& daten) {
     return PgCluster::gemeinsam().adresse(Datenbankname(daten));
 }
 
+OhneTestspeicher::OhneTestspeicher() {
+    ++ausgesetzt;
+}
+
+OhneTestspeicher::~OhneTestspeicher() {
+    --ausgesetzt;
+}
+
 std::vector<std::string> Mit_Testspeicher(std::vector<std::string> args) {
-    if (!Mit_Postgres() ||
+    if (!Mit_Postgres() || ausgesetzt > 0 ||
         std::find(args.begin(), args.end(), "--datenbank") != args.end())
         return args;
     const auto daten = std::find(args.begin(), args.end(), "--daten");
     if (daten == args.end() || daten + 1 == args.end())
         return args;
+    // Right behind the folder, so that a faulty line stays as faulty as it was.
     const std::string adresse = Testdatenbank(*(daten + 1));
-    args.insert(args.end(), {"--datenbank", adresse});
+    args.insert(daten + 2, {"--datenbank", adresse});
     return args;
 }
 

@@ -28,6 +28,16 @@ inline server::Speicherort Testspeicherort(const std::filesystem::path& daten) {
 // DIR" and no database of their own.
 std::vector<std::string> Mit_Testspeicher(std::vector<std::string> args);
 
+// While it lives, servers and admin commands get no database added: for
+// steps about a SQLite file of their own (a restored backup, the source of a copy).
+class OhneTestspeicher {
+public:
+    OhneTestspeicher();
+    ~OhneTestspeicher();
+    OhneTestspeicher(const OhneTestspeicher&) = delete;
+    OhneTestspeicher& operator=(const OhneTestspeicher&) = delete;
+};
+
 // The first value of a query on a SQLite file, as text.
 std::string Sqlite_abfragen(const std::filesystem::path& datei, const std::string& sql);
 // The first value of a query on the data directory's store, as text.
@@ -36,8 +46,8 @@ std::string Testspeicher_abfragen(const std::filesystem::path& daten, const std:
 } // namespace tavona::test
 
 // Leaves a test that is about the SQLite file itself out of the PostgreSQL run.
-#define NUR_MIT_SQLITE()                                                                          \
-    do {                                                                                          \
-        if (::tavona::test::Mit_Postgres())                                                       \
-            GTEST_SKIP() << "betrifft nur die SQLite-Datei";                                      \
+#define NUR_MIT_SQLITE()                                                                           \
+    do {                                                                                           \
+        if (::tavona::test::Mit_Postgres())                                                        \
+            GTEST_SKIP() << "betrifft nur die SQLite-Datei";                                       \
     } while (false)

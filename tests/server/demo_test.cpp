@@ -4,7 +4,6 @@
 // give, and it is made once and always alike.
 
 #include "catalogue/auswahldateien.h"
-#include "gemeinsam/testspeicher.h"
 #include "catalogue/jahresspalte.h"
 #include "catalogue/katalog_laden.h"
 #include "catalogue/katalogtest.h"
@@ -15,12 +14,14 @@
 #include "core/kalender.h"
 #include "core/win1252.h"
 #include "core/zahlen.h"
+#include "gemeinsam/testspeicher.h"
 #include "server/befehlszeile.h"
 #include "server/benutzerverwaltung.h"
 #include "server/demo_installation.h"
 #include "server/demo_katalog.h"
 #include "server/servertest.h"
 #include "server/speicher.h"
+#include "server/speicherkopie.h"
 #include "server/tagebuch.h"
 #include "server/testclient.h"
 
@@ -72,17 +73,9 @@ std::vector<std::pair<std::int64_t, Tagessatz>> Tage(Datenbank& db, int anlage) 
 }
 
 // Everything a start could change, salts of the passwords included.
-std::string Abzug(Datenbank& db) {
-    std::string abzug;
-    for (const char* sql : {"SELECT nummer || name || beginn || ende FROM anlagen ORDER BY nummer",
-                            "SELECT anlage || name || hex(inhalt) FROM dateien ORDER BY 1",
-                            "SELECT anlage || datum || hex(satz) FROM tage ORDER BY anlage, datum",
-                            "SELECT name || hex(salz) || stufe FROM benutzer ORDER BY name"}) {
-        auto a = db.anweisung(sql);
-        while (a.schritt())
-            abzug += a.text(0) + "\n";
-    }
-    return abzug;
+// Row counts and checksums of every table.
+std::vector<server::Tabellenstand> Abzug(Datenbank& db) {
+    return server::Speicherstand(db);
 }
 
 std::vector<Katalogsatz> Katalog_von(Datenbank& db, int anlage) {
@@ -538,7 +531,7 @@ TEST(DemoAnlegen, Gleicher_Tag_gibt_gleiche_Daten) {
 
 TEST(DemoAnlegen, Ein_zweites_Mal_aendert_nichts) {
     auto& db = *Demo().db;
-    const std::string vorher = Abzug(db);
+    const auto vorher = Abzug(db);
     EXPECT_FALSE(server::Demo_anlegen(db, kHeuteTag + 1));
     EXPECT_EQ(Abzug(db), vorher);
 }
@@ -547,7 +540,7 @@ TEST(DemoAnlegen, Nicht_wenn_es_schon_eine_Anlage_gibt) {
     TempVerzeichnis ordner;
     auto db = server::Speicher_oeffnen(Testspeicherort(ordner.pfad()));
     server::Tagebuch(*db).anlegen("Nord", kHeuteTag - 10, kHeuteTag);
-    const std::string vorher = Abzug(*db);
+    const auto vorher = Abzug(*db);
     EXPECT_FALSE(server::Demo_anlegen(*db, kHeuteTag));
     EXPECT_EQ(Abzug(*db), vorher);
 }

@@ -2,8 +2,8 @@
 // days are recomputed with the plant's catalogue, in date order, without
 // touching locked days, and safely beside a running server.
 
-#include "server/servertest.h"
 #include "gemeinsam/testspeicher.h"
+#include "server/servertest.h"
 
 #include "catalogue/katalogsatz.h"
 #include "catalogue/satzfolge.h"

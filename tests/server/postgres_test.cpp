@@ -61,8 +61,8 @@ protected:
 
     // An admin command on the shared database.
     Ergebnis verwaltung(std::vector<std::string> args, const fs::path& daten) {
-        std::vector<std::string> alle = {"--daten", daten.string(), "--datenbank", datenbank,
-                                         "--heute", kHeute};
+        std::vector<std::string> alle = {"--daten", daten.string(), "--datenbank",
+                                         datenbank, "--heute",      kHeute};
         alle.insert(alle.end(), args.begin(), args.end());
         return tavona_server(alle);
     }
@@ -80,9 +80,9 @@ protected:
         PostgresTest::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_EQ(verwaltung({"anlage-anlegen", "Nord", "--beginn", "01.01.2024"}, a.daten.pfad())
-                      .code,
-                  0);
+        ASSERT_EQ(
+            verwaltung({"anlage-anlegen", "Nord", "--beginn", "01.01.2024"}, a.daten.pfad()).code,
+            0);
     }
     Standort a;
     Standort b;
@@ -207,6 +207,8 @@ TEST_F(PostgresZweiServer, Verlorene_Datenbank_wird_als_Fehler_beantwortet_und_u
 }
 
 TEST_F(PostgresTest, Kopie_der_Demo_hin_und_zurueck_ist_gleich) {
+    // Source and way back are SQLite files, also in the PostgreSQL run.
+    OhneTestspeicher sqlite;
     TempVerzeichnis quelle, zurueck, leer;
     {
         auto db = server::Speicher_oeffnen(quelle.pfad());
@@ -249,8 +251,8 @@ TEST_F(PostgresTest, Was_mit_der_Datenbank_nicht_stimmt_wird_gesagt) {
     const std::uint16_t port = PgCluster::gemeinsam().port();
     // A role that may log on but not create tables in the public schema.
     PgCluster::gemeinsam().sql(name, "CREATE ROLE gast_" + name + " LOGIN");
-    const std::string ohne_recht = "postgresql://gast_" + name + "@127.0.0.1:" +
-                                   std::to_string(port) + "/" + name;
+    const std::string ohne_recht =
+        "postgresql://gast_" + name + "@127.0.0.1:" + std::to_string(port) + "/" + name;
     for (const Fall& f : {
              Fall{"postgresql://tavona@127.0.0.1:" + std::to_string(port) + "/gibtesnicht",
                   "ist nicht erreichbar"},

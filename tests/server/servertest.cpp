@@ -1,7 +1,11 @@
 #include "server/servertest.h"
 
 #include "core/kalender.h"
+#include "gemeinsam/pg_cluster.h"
 #include "gemeinsam/testspeicher.h"
+
+#include <cstdlib>
+#include <iostream>
 
 #include <stdexcept>
 
@@ -55,5 +59,30 @@ std::string Speicherzustand(const std::filesystem::path& verzeichnis) {
         return Testspeicher_abfragen(verzeichnis, "SELECT 'ok'");
     return Integritaet(verzeichnis / "tavona.db");
 }
+
+namespace {
+
+// The PostgreSQL run starts its cluster before the first test, on the main
+// thread (the cluster stops with the thread that started it); without
+// PostgreSQL it says why and leaves as skipped.
+class Postgres_Durchgang : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!Mit_Postgres())
+            return;
+        if (const auto fehlt = PostgreSQL_fehlt()) {
+            std::cout << "PostgreSQL-Durchgang übersprungen: " << *fehlt << std::endl;
+            std::exit(kUebersprungen);
+        }
+        PgCluster::gemeinsam();
+    }
+
+private:
+    static constexpr int kUebersprungen = 77;
+};
+
+const auto* durchgang = ::testing::AddGlobalTestEnvironment(new Postgres_Durchgang);
+
+} // namespace
 
 } // namespace tavona::test

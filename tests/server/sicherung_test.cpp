@@ -1,6 +1,7 @@
 // The automatic backup of the running server: one copy a day, the newest
 // kept. The server's "today" comes from a file the test writes.
 
+#include "gemeinsam/testspeicher.h"
 #include "server/servertest.h"
 
 #include "core/kalender.h"
@@ -76,11 +77,12 @@ TEST(Sicherung, Nach_N_plus_2_Tagen_liegen_die_N_neuesten_Kopien_vor) {
         EXPECT_TRUE(fs::exists(ziel / name / "onlinedaten.ini")) << name;
     }
     // The copy of the 20th holds the value stored on the 19th.
-    EXPECT_EQ(Datenbankwert(ziel / "tavona-2024-03-20",
-                            "SELECT hex(satz) = '" + Hex(Tag_mit_Wert("01.03.2024", 19)) +
-                                "' FROM tage WHERE datum = " +
-                                std::to_string(std::int64_t(Datum_kodieren(2024, 3, 1)))),
-              1);
+    EXPECT_EQ(
+        std::stoll(Sqlite_abfragen(ziel / "tavona-2024-03-20" / "tavona.db",
+                                   "SELECT hex(satz) = '" + Hex(Tag_mit_Wert("01.03.2024", 19)) +
+                                       "' FROM tage WHERE datum = " +
+                                       std::to_string(std::int64_t(Datum_kodieren(2024, 3, 1))))),
+        1);
 }
 
 TEST(Sicherung, Ein_Fehlschlag_wird_einmal_gemeldet_und_der_Server_dient_weiter) {

@@ -139,8 +139,7 @@ TEST_F(Tagebuch, Sperrmarke_vom_Arbeitsplatz_wird_abgelehnt) {
             satz.setze(kSlotSperre, marke);
             const auto n = client->anfrage(befehl, kAnlage, "12.01.2024", "", satz.schreiben());
             EXPECT_EQ(n.kopf.sAntwort, "FE");
-            EXPECT_EQ(win1252_nach_utf8(n.kopf.sText),
-                      "Sperrvermerk setzt nur der Server !");
+            EXPECT_EQ(win1252_nach_utf8(n.kopf.sText), "Sperrvermerk setzt nur der Server !");
         }
     EXPECT_EQ(client->anfrage("DR", kAnlage, "12.01.2024").nutzlast, vorher);
     EXPECT_EQ(client->anfrage("DW", kAnlage, "12.01.2024", "", Tag_mit_Wert("12.01.2024", 1.0))

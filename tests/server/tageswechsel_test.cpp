@@ -46,10 +46,10 @@ template <typename Bedingung> bool warten_bis(Bedingung bedingung, int ms = 5000
 class Tageswechsel : public ::testing::Test {
 protected:
     Tageswechsel()
-        : db(Speicher_oeffnen((anwendung(), Testspeicherort(verzeichnis.pfad())))), tagebuch(*db), dateien(*db),
-          berichte(*db), benutzer(*db), verarbeitung(*db, {tagebuch, dateien, berichte, benutzer}),
-          protokoll(verzeichnis.pfad()), uhr(*Datum_lesen("15.03.2024") + 0.99),
-          server(verarbeitung, tagebuch, uhr, protokoll) {}
+        : db(Speicher_oeffnen((anwendung(), Testspeicherort(verzeichnis.pfad())))), tagebuch(*db),
+          dateien(*db), berichte(*db), benutzer(*db),
+          verarbeitung(*db, {tagebuch, dateien, berichte, benutzer}), protokoll(verzeichnis.pfad()),
+          uhr(*Datum_lesen("15.03.2024") + 0.99), server(verarbeitung, tagebuch, uhr, protokoll) {}
 
     std::vector<net::Nachricht> empfangen(QTcpSocket& s, std::size_t anzahl, int ms = 5000) {
         std::vector<net::Nachricht> liste;

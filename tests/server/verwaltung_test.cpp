@@ -1,5 +1,6 @@
 // The admin commands of tavona-server, with and without a running server.
 
+#include "gemeinsam/testspeicher.h"
 #include "server/servertest.h"
 
 #include "core/data_info.h"
@@ -153,7 +154,9 @@ TEST_F(Verwaltung, Sichern_waehrend_der_Server_laeuft) {
     EXPECT_EQ(Integritaet(ziel), "ok");
     EXPECT_EQ(client->anfrage("DI", kAnlage, kHeute).kopf.sAntwort, "OK");
 
-    // The copy is a data directory of its own.
+    // The copy is a data directory of its own (a shared database is saved
+    // as such a file too).
+    OhneTestspeicher sqlite;
     TempVerzeichnis kopie;
     std::filesystem::copy_file(ziel, kopie / "tavona.db");
     Serverprozess zweiter(kopie.pfad(), {"--heute", kHeute});
@@ -235,6 +238,7 @@ TEST_F(Verwaltung, Kennwort_von_der_Standardeingabe) {
 
 // The data and its log are for the server's user alone.
 TEST_F(Verwaltung, Datenverzeichnis_und_Dateien_nur_fuer_den_Server) {
+    NUR_MIT_SQLITE();
     namespace fs = std::filesystem;
     const fs::path neu = verzeichnis.pfad() / "neu" / "daten";
     {
