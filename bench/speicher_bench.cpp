@@ -43,8 +43,9 @@ public:
         std::vector<std::string> speicher;
         if (aufbau != SQLite)
             speicher = {"--datenbank", PgCluster::gemeinsam().neue_datenbank()};
-        standorte_.resize(aufbau == ZweimalPostgreSQL ? 2 : 1);
-        std::vector<std::string> anlegen = {"--daten",        standorte_[0].daten.pfad().string(),
+        for (int i = 0; i < (aufbau == ZweimalPostgreSQL ? 2 : 1); ++i)
+            standorte_.push_back(std::make_unique<Standort>());
+        std::vector<std::string> anlegen = {"--daten",        standorte_[0]->daten.pfad().string(),
                                             "--heute",        kHeute,
                                             "anlage-anlegen", "Nord",
                                             "--beginn",       "01.01.2024"};
@@ -54,10 +55,10 @@ public:
         for (auto& s : standorte_) {
             std::vector<std::string> zusatz = {"--heute", kHeute};
             zusatz.insert(zusatz.end(), speicher.begin(), speicher.end());
-            s.server = std::make_unique<Serverprozess>(s.daten.pfad(), zusatz);
+            s->server = std::make_unique<Serverprozess>(s->daten.pfad(), zusatz);
         }
         for (int i = 0; i < arbeitsplaetze; ++i) {
-            const auto& s = standorte_[std::size_t(i) % standorte_.size()];
+            const auto& s = *standorte_[std::size_t(i) % standorte_.size()];
             clients_.push_back(std::make_unique<Testclient>(s.server->port()));
             if (!clients_.back()->anmelden(kVerwalter, kVerwalterKennwort))
                 throw std::runtime_error("Anmeldung abgelehnt");
@@ -88,7 +89,7 @@ public:
     }
 
 private:
-    std::vector<Standort> standorte_;
+    std::vector<std::unique_ptr<Standort>> standorte_;
     std::vector<std::unique_ptr<Testclient>> clients_;
 };
 
