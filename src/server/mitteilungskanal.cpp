@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kWiederverbindenMs = 3000;
 
-std::string Fehlertext(pg_conn* conn) {
-    std::string t = PQerrorMessage(conn);
-    while (!t.empty() && (t.back() == '\n' || t.back() == ' '))
-        t.pop_back();
-    return t;
-}
-
 } // namespace
 
 Mitteilungskanal::Mitteilungskanal(std::string adresse, Anfragenprotokoll& protokoll,
@@ -49,7 +42,7 @@ void Mitteilungskanal::verbinden() {
     const bool gut = PQresultStatus(r) == PGRES_COMMAND_OK;
     PQclear(r);
     if (!gut) {
-        const std::string text = Fehlertext(neu);
+        const std::string text = Postgres_Fehlertext(neu);
         PQfinish(neu);
         throw Verbindungsfehler("Mitteilungskanal: " + text);
     }
@@ -71,7 +64,7 @@ void Mitteilungskanal::senden(const std::string& nachricht) {
     const bool gut = PQresultStatus(r) == PGRES_TUPLES_OK;
     PQclear(r);
     if (!gut)
-        verloren(Fehlertext(conn_));
+        verloren(Postgres_Fehlertext(conn_));
     // Our own notification comes back on this connection; `lesen` drops it.
     lesen();
 }
@@ -80,7 +73,7 @@ void Mitteilungskanal::lesen() {
     if (!lauscher_)
         return;
     if (!PQconsumeInput(conn_))
-        return verloren(Fehlertext(conn_));
+        return verloren(Postgres_Fehlertext(conn_));
     const int selbst = PQbackendPID(conn_);
     while (PGnotify* n = PQnotifies(conn_)) {
         const QByteArray frame = QByteArray::fromHex(n->extra);

@@ -172,6 +172,10 @@ private:
 
 } // namespace
 
+std::string Postgres_Fehlertext(pg_conn* conn) {
+    return Meldungstext(PQerrorMessage(conn));
+}
+
 bool ist_Postgres_Adresse(const std::string& text) {
     return text.starts_with("postgresql://") || text.starts_with("postgres://") ||
            text.find('=') != std::string::npos;
@@ -225,7 +229,7 @@ PostgresDatenbank::~PostgresDatenbank() {
 }
 
 void PostgresDatenbank::fehler(const std::string& wobei, const char* zustand) {
-    const std::string text = Meldungstext(PQerrorMessage(conn_));
+    const std::string text = Postgres_Fehlertext(conn_);
     if (PQstatus(conn_) != CONNECTION_OK)
         throw Verbindungsfehler("Die Verbindung zur Datenbank " + ort_ +
                                 " ist unterbrochen: " + text);
@@ -244,7 +248,7 @@ pg_conn* PostgresDatenbank::verbindung() {
     PQreset(conn_);
     if (PQstatus(conn_) != CONNECTION_OK)
         throw Verbindungsfehler("Die Datenbank " + ort_ +
-                                " ist nicht erreichbar: " + Meldungstext(PQerrorMessage(conn_)));
+                                " ist nicht erreichbar: " + Postgres_Fehlertext(conn_));
     ++generation_;
     einstellen();
     return conn_;

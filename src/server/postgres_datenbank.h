@@ -56,6 +56,9 @@ private:
 // `Verbindungsfehler` when the database cannot be reached.
 pg_conn* Postgres_verbinden(const std::string& adresse);
 
+// libpq's last message on that connection, without its line break.
+std::string Postgres_Fehlertext(pg_conn* conn);
+
 // The address without a password, for messages and the log.
 std::string Adresse_ohne_Kennwort(const std::string& adresse);
 
