@@ -130,6 +130,8 @@ void Server_ini_ergaenzen(Datenbank& db, const std::vector<std::pair<int, std::s
 
 bool Demo_anlegen(Datenbank& db, std::int64_t heute) {
     Transaktion t(db);
+    // Two servers started with --demo on one new database create it once.
+    Tagebuch(db).anlagen_sperren();
     if (!Tagebuch(db).anlagen().empty())
         return false;
     const Datum d = Datum_dekodieren(double(heute));

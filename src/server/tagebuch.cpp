@@ -37,9 +37,13 @@ std::optional<Anlage> Tagebuch::anlage(int nummer) {
     return anlage_aus(a);
 }
 
+void Tagebuch::anlagen_sperren() {
+    db_.sperre_nehmen(kSperreAnlagen);
+}
+
 Anlage Tagebuch::anlegen(std::string_view name, std::int64_t beginn, std::int64_t heute) {
     Transaktion t(db_);
-    db_.sperre_nehmen(kSperreAnlagen);
+    anlagen_sperren();
     const int nummer = int(db_.ganzzahl("SELECT MAX(nummer) FROM anlagen").value_or(0) + 1);
     db_.anweisung("INSERT INTO anlagen (nummer, name, beginn, ende) VALUES (?1, ?2, ?3, ?4)")
         .binden(1, nummer)

@@ -31,6 +31,10 @@ public:
     std::vector<Anlage> anlagen();
     std::optional<Anlage> anlage(int nummer);
 
+    // Inside a write transaction: no other server creates plants until it
+    // ends (a check for "no plants yet" stays true for the transaction).
+    void anlagen_sperren();
+
     // The plant gets the next number; its diary runs from `beginn` to `heute`.
     Anlage anlegen(std::string_view name, std::int64_t beginn, std::int64_t heute);
 

@@ -206,6 +206,24 @@ TEST_F(PostgresZweiServer, Verlorene_Datenbank_wird_als_Fehler_beantwortet_und_u
     EXPECT_NE(a.protokoll().find("Datenbank"), std::string::npos);
 }
 
+TEST_F(PostgresTest, Zwei_Server_mit_Demo_auf_neuer_Datenbank_legen_sie_einmal_an) {
+    Standort a, b;
+    const auto starten = [&](Standort& s) {
+        s.server = std::make_unique<Serverprozess>(
+            s.daten.pfad(),
+            std::vector<std::string>{"--demo", "--heute", kHeute, "--datenbank", datenbank});
+    };
+    std::thread erster([&] { starten(a); });
+    starten(b);
+    erster.join();
+    EXPECT_EQ(wert("SELECT count(*) FROM anlagen"), 2);
+    EXPECT_EQ(wert("SELECT count(*) FROM tavona_schema"), 1);
+    const auto angelegt = [](const Standort& s) {
+        return s.protokoll().find("Demo-Anlage angelegt") != std::string::npos;
+    };
+    EXPECT_NE(angelegt(a), angelegt(b));
+}
+
 TEST_F(PostgresTest, Kopie_der_Demo_hin_und_zurueck_ist_gleich) {
     // Source and way back are SQLite files, also in the PostgreSQL run.
     OhneTestspeicher sqlite;
