@@ -15,6 +15,7 @@
 #include "server/speicherkopie.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -255,6 +256,18 @@ TEST_F(PostgresTest, Kopie_der_Demo_hin_und_zurueck_ist_gleich) {
         tavona_server({"--daten", quelle.pfad().string(), "kopieren-nach", datenbank});
     EXPECT_EQ(nochmal.code, 1);
     EXPECT_NE(nochmal.fehler.find("enthält schon TAVONA-Daten"), std::string::npos);
+}
+
+TEST_F(PostgresTest, Datenbank_aus_der_Umgebung) {
+    OhneTestspeicher nur_die_Umgebung;
+    TempVerzeichnis daten;
+    setenv("TAVONA_DATENBANK", datenbank.c_str(), 1);
+    const auto e = tavona_server({"--daten", daten.pfad().string(), "--heute", kHeute,
+                                  "anlage-anlegen", "Nord", "--beginn", "01.01.2024"});
+    unsetenv("TAVONA_DATENBANK");
+    ASSERT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(wert("SELECT count(*) FROM anlagen"), 1);
+    EXPECT_FALSE(fs::exists(daten / "tavona.db"));
 }
 
 TEST_F(PostgresTest, Was_mit_der_Datenbank_nicht_stimmt_wird_gesagt) {
