@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kWiederverbindenMs = 3000;
 
+// A notification carries text only: the frame goes as hex digits.
+QByteArray Kanaltext(const std::string& nachricht) {
+    return QByteArray(nachricht.data(), qsizetype(nachricht.size())).toHex();
+}
+
 } // namespace
 
 Mitteilungskanal::Mitteilungskanal(std::string adresse, Anfragenprotokoll& protokoll,
@@ -82,6 +87,15 @@ void Mitteilungskanal::lesen() {
         if (!eigene)
             emit empfangen(frame.toStdString());
     }
+}
+
+void Allen_Servern_mitteilen(Datenbank& db, const std::string& nachricht) {
+    if (db.dialekt() != Dialekt::PostgreSQL)
+        return;
+    db.anweisung("SELECT pg_notify(?1, ?2)")
+        .binden_text(1, kMitteilungskanal)
+        .binden_text(2, Kanaltext(nachricht).toStdString())
+        .ausfuehren();
 }
 
 void Mitteilungskanal::verloren(const std::string& grund) {

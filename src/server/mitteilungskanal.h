@@ -21,6 +21,7 @@ struct pg_conn;
 namespace tavona::server {
 
 class Anfragenprotokoll;
+class Datenbank;
 
 inline constexpr const char* kMitteilungskanal = "tavona_mitteilungen";
 
@@ -49,5 +50,10 @@ private:
     std::unique_ptr<QSocketNotifier> lauscher_;
     QTimer wiederverbinden_;
 };
+
+// From an admin command on a shared database: the announcement reaches the
+// workstations of every server on it once the command's work is committed.
+// (A server on its own SQLite file hears nothing of admin commands.)
+void Allen_Servern_mitteilen(Datenbank& db, const std::string& nachricht);
 
 } // namespace tavona::server

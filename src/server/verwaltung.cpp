@@ -6,14 +6,17 @@
 #include "core/uhr.h"
 #include "core/win1252.h"
 #include "core/zahlen.h"
+#include "net/protokoll/befehle.h"
 #include "net/protokoll/tcp_header.h"
 #include "server/anfragenprotokoll.h"
+#include "server/antwort.h"
 #include "server/benutzerverwaltung.h"
 #include "server/dateiablage.h"
 #include "server/datenimport.h"
 #include "server/datenpruefung.h"
 #include "server/importdatei.h"
 #include "server/ini_text.h"
+#include "server/mitteilungskanal.h"
 #include "server/namen.h"
 #include "server/neuberechnung.h"
 #include "server/postgres_datenbank.h"
@@ -143,10 +146,18 @@ void benutzer_anlegen(Umgebung& u) {
     u.aus << "Benutzer " << name << " mit Stufe " << *stufe << " angelegt.\n";
 }
 
+// The workstations of servers on a shared database hear of it as of a
+// password changed at a log-on.
+void benutzer_mitteilen(Umgebung& u) {
+    Allen_Servern_mitteilen(u.db,
+                            Mitteilung_bauen(net::kUser, "", Datum_formatieren(double(u.heute))));
+}
+
 void benutzer_passwort(Umgebung& u) {
     const std::string name = benutzername(u.z.argumente[0]);
     if (!Benutzerverwaltung(u.db).kennwort_setzen(name, kennwort(u)))
         throw Abgelehnt("Den Benutzer " + name + " gibt es nicht.");
+    benutzer_mitteilen(u);
     u.aus << "Kennwort von " << name << " geändert.\n";
 }
 
@@ -154,6 +165,7 @@ void benutzer_loeschen(Umgebung& u) {
     const std::string name = Grossschreibung(u.z.argumente[0]);
     if (!Benutzerverwaltung(u.db).loeschen(name))
         throw Abgelehnt("Den Benutzer " + name + " gibt es nicht.");
+    benutzer_mitteilen(u);
     u.aus << "Benutzer " << name << " gelöscht.\n";
 }
 

@@ -131,6 +131,16 @@ TEST_F(PostgresZweiServer, Kennwortwechsel_an_A_erreicht_den_Arbeitsplatz_an_B) 
     EXPECT_TRUE(neu.anmelden(kVerwalter, "NEU2024"));
 }
 
+TEST_F(PostgresZweiServer, Kennwort_per_Verwaltung_erreicht_die_Arbeitsplaetze_aller_Server) {
+    a.starten(datenbank);
+    b.starten(datenbank);
+    const auto e =
+        verwaltung({"benutzer-passwort", kVerwalter, "--passwort", "NEU2024"}, a.daten.pfad());
+    ASSERT_EQ(e.code, 0) << e.fehler;
+    EXPECT_TRUE(Mitteilung(*a.client, "USER"));
+    EXPECT_TRUE(Mitteilung(*b.client, "USER"));
+}
+
 TEST_F(PostgresZweiServer, Tagebuch_waechst_um_Mitternacht_einmal) {
     const fs::path uhr = a.daten / "heute.txt";
     std::ofstream(uhr) << kHeute << "\n";
