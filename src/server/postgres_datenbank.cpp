@@ -1,6 +1,7 @@
 #include "server/postgres_datenbank.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <array>
 #include <cstring>
@@ -57,6 +58,19 @@ std::int64_t Big_Endian(const char* p, int laenge) {
     // Sign-extend the shorter types.
     const int frei = 64 - 8 * laenge;
     return frei == 0 ? std::int64_t(wert) : std::int64_t(wert << frei) >> frei;
+}
+
+// Reads what an idle connection has received (the goodbye of a database
+// that shut down, then its end) until nothing more is there; at the end
+// libpq marks the connection as lost.
+void Geschlossene_Verbindung_erkennen(pg_conn* conn) {
+    pollfd p{PQsocket(conn), POLLIN, 0};
+    for (int i = 0; i < 8 && PQstatus(conn) == CONNECTION_OK; ++i) {
+        if (poll(&p, 1, 0) <= 0 || !PQconsumeInput(conn))
+            return;
+        while (PGnotify* n = PQnotifies(conn))
+            PQfreemem(n);
+    }
 }
 
 class PostgresAnweisung : public Anweisungskern {
@@ -241,6 +255,11 @@ void PostgresDatenbank::fehler(const std::string& wobei, const char* zustand) {
 }
 
 pg_conn* PostgresDatenbank::verbindung() {
+    // Between transactions, a connection the database closed meanwhile (a
+    // restart) shows by reading what is there, without waiting: then the
+    // next request finds the database again instead of failing once.
+    if (!in_transaktion())
+        Geschlossene_Verbindung_erkennen(conn_);
     if (PQstatus(conn_) == CONNECTION_OK)
         return conn_;
     if (in_transaktion())

@@ -126,28 +126,38 @@ TEST_F(PostgresDatenbankTest, Gesperrte_Zeile_meldet_Sperrfehler) {
     t.bestaetigen();
 }
 
-TEST_F(PostgresDatenbankTest, Verlorene_Verbindung_und_wieder_da) {
+TEST_F(PostgresDatenbankTest, Verlorene_Verbindung_mitten_im_Schreiben_und_wieder_da) {
     struct Wieder {
         ~Wieder() { PgCluster::gemeinsam().fortsetzen(); }
     } wieder;
     db->ausfuehren("INSERT INTO t (x) VALUES (1)");
-    PgCluster::gemeinsam().anhalten();
     EXPECT_THROW(
         {
             Transaktion t(*db);
             db->anweisung("INSERT INTO t (x) VALUES (2)").ausfuehren();
+            PgCluster::gemeinsam().anhalten();
+            db->anweisung("INSERT INTO t (x) VALUES (3)").ausfuehren();
             t.bestaetigen();
         },
         Verbindungsfehler);
     EXPECT_THROW(db->ganzzahl("SELECT count(*) FROM t"), Verbindungsfehler)
         << "the database is still away";
     PgCluster::gemeinsam().fortsetzen();
-    // Prepared statements of the old connection are prepared again.
+    // Nothing of the broken transaction; prepared statements of the old
+    // connection are prepared again.
     EXPECT_EQ(db->ganzzahl("SELECT count(*) FROM t"), 1);
     Transaktion t(*db);
     db->anweisung("INSERT INTO t (x) VALUES (2)").ausfuehren();
     t.bestaetigen();
     EXPECT_EQ(db->ganzzahl("SELECT count(*) FROM t"), 2);
+}
+
+TEST_F(PostgresDatenbankTest, Nach_einem_Neustart_der_Datenbank_gelingt_die_naechste_Anfrage) {
+    db->ausfuehren("INSERT INTO t (x) VALUES (1)");
+    PgCluster::gemeinsam().anhalten();
+    PgCluster::gemeinsam().fortsetzen();
+    Lesetransaktion lesen(*db);
+    EXPECT_EQ(db->ganzzahl("SELECT count(*) FROM t"), 1);
 }
 
 } // namespace

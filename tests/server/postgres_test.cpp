@@ -217,6 +217,31 @@ TEST_F(PostgresZweiServer, Verlorene_Datenbank_wird_als_Fehler_beantwortet_und_u
     EXPECT_NE(a.protokoll().find("Datenbank"), std::string::npos);
 }
 
+TEST_F(PostgresZweiServer, Mitteilungen_laufen_nach_einem_Ausfall_der_Datenbank_wieder) {
+    a.starten(datenbank);
+    b.starten(datenbank);
+    {
+        struct Wieder {
+            ~Wieder() { PgCluster::gemeinsam().fortsetzen(); }
+        } wieder;
+        PgCluster::gemeinsam().anhalten();
+    }
+    const auto wieder_verbunden = [](const Standort& s) {
+        for (int i = 0; i < 200; ++i) {
+            if (s.protokoll().find("Mitteilungskanal wieder verbunden") != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    };
+    ASSERT_TRUE(wieder_verbunden(a));
+    ASSERT_TRUE(wieder_verbunden(b));
+    const auto antwort = a.client->anfrage("PP", kAnlage, kHeute, kVerwalter,
+                                           Passwortblock(kVerwalterKennwort, "NEU2024"));
+    ASSERT_EQ(antwort.kopf.sAntwort, "OK") << antwort.kopf.sText << "\n" << a.protokoll();
+    EXPECT_TRUE(Mitteilung(*b.client, "USER"));
+}
+
 TEST_F(PostgresTest, Zwei_Server_mit_Demo_auf_neuer_Datenbank_legen_sie_einmal_an) {
     Standort a, b;
     const auto starten = [&](Standort& s) {
