@@ -254,7 +254,17 @@ void PostgresDatenbank::fehler(const std::string& wobei, const char* zustand) {
     throw Speicherfehler("Datenbankfehler (" + wobei + "): " + text);
 }
 
+// The answer of the last read's COMMIT, which went out without waiting.
+void PostgresDatenbank::commit_abholen() {
+    if (!commit_unterwegs_)
+        return;
+    commit_unterwegs_ = false;
+    while (PGresult* r = PQgetResult(conn_))
+        PQclear(r);
+}
+
 pg_conn* PostgresDatenbank::verbindung() {
+    commit_abholen();
     // Between transactions, a connection the database closed meanwhile (a
     // restart) shows by reading what is there, without waiting: then the
     // next request finds the database again instead of failing once.
@@ -303,10 +313,20 @@ std::unique_ptr<Anweisungskern> PostgresDatenbank::vorbereiten_neu(const std::st
 void PostgresDatenbank::beginnen(bool schreibend) {
     // A read sees one state throughout, as in the single-server store.
     ausfuehren(schreibend ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ");
+    lesend_ = !schreibend;
 }
 
 void PostgresDatenbank::festschreiben() {
-    PGresult* r = PQexec(verbindung(), "COMMIT");
+    if (lesend_) {
+        // A read has nothing to confirm: its end goes out, and the answer to
+        // the workstation need not wait for the database's reply.
+        lesend_ = false;
+        if (!PQsendQuery(conn_, "COMMIT"))
+            fehler("COMMIT", nullptr);
+        commit_unterwegs_ = true;
+        return;
+    }
+    PGresult* r = PQexec(conn_, "COMMIT");
     const bool bestaetigt =
         PQresultStatus(r) == PGRES_COMMAND_OK && std::strcmp(PQcmdStatus(r), "COMMIT") == 0;
     const std::string zustand = Meldungstext(PQresultErrorField(r, PG_DIAG_SQLSTATE));
@@ -320,6 +340,8 @@ void PostgresDatenbank::festschreiben() {
 }
 
 void PostgresDatenbank::zurueckrollen() noexcept {
+    lesend_ = false;
+    commit_abholen();
     if (PQstatus(conn_) == CONNECTION_OK)
         PQclear(PQexec(conn_, "ROLLBACK"));
 }

@@ -44,12 +44,15 @@ protected:
 
 private:
     void einstellen();
+    void commit_abholen();
 
     std::string ort_;
     int wartezeit_ms_;
     pg_conn* conn_ = nullptr;
     unsigned generation_ = 0;
     unsigned naechster_name_ = 0;
+    bool lesend_ = false;           // the open transaction only reads
+    bool commit_unterwegs_ = false; // its COMMIT's reply not yet read
 };
 
 // A connection with the server's defaults (time-outs, encoding, name);
