@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace tavona::server {
@@ -58,6 +59,18 @@ std::int64_t Big_Endian(const char* p, int laenge) {
     // Sign-extend the shorter types.
     const int frei = 64 - 8 * laenge;
     return frei == 0 ? std::int64_t(wert) : std::int64_t(wert << frei) >> frei;
+}
+
+constexpr const char* kLesebeginn = "BEGIN ISOLATION LEVEL REPEATABLE READ";
+
+// The result of one command: the last of its results (NULL when there is none).
+PGresult* Letztes_Ergebnis(pg_conn* conn) {
+    PGresult* letztes = nullptr;
+    while (PGresult* r = PQgetResult(conn)) {
+        PQclear(letztes);
+        letztes = r;
+    }
+    return letztes;
 }
 
 // Reads what an idle connection has received (the goodbye of a database
@@ -162,8 +175,10 @@ private:
             zeiger[i] = gesetzt_[i] ? werte_[i].data() : nullptr;
             laengen[i] = int(werte_[i].size());
         }
-        ergebnis_ = PQexecPrepared(conn, name_.c_str(), int(werte_.size()), zeiger.data(),
-                                   laengen.data(), formate_.data(), 1);
+        ergebnis_ = db_.ergebnis_holen([&](pg_conn* c) {
+            return PQsendQueryPrepared(c, name_.c_str(), int(werte_.size()), zeiger.data(),
+                                       laengen.data(), formate_.data(), 1);
+        });
         const auto status = PQresultStatus(ergebnis_);
         if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)
             return;
@@ -268,11 +283,13 @@ pg_conn* PostgresDatenbank::verbindung() {
     // Between transactions, a connection the database closed meanwhile (a
     // restart) shows by reading what is there, without waiting: then the
     // next request finds the database again instead of failing once.
-    if (!in_transaktion())
+    // A read whose BEGIN is still to be sent has sent nothing yet either.
+    const bool nichts_gesendet = !in_transaktion() || beginn_ausstehend_;
+    if (nichts_gesendet)
         Geschlossene_Verbindung_erkennen(conn_);
     if (PQstatus(conn_) == CONNECTION_OK)
         return conn_;
-    if (in_transaktion())
+    if (!nichts_gesendet)
         fehler("Verbindung", nullptr);
     PQreset(conn_);
     if (PQstatus(conn_) != CONNECTION_OK)
@@ -294,7 +311,12 @@ void PostgresDatenbank::wartezeit_setzen(int ms) {
 
 void PostgresDatenbank::ausfuehren(std::string_view sql) {
     const std::string text(sql);
-    PGresult* r = PQexec(verbindung(), text.c_str());
+    pg_conn* conn = verbindung();
+    if (beginn_ausstehend_) {
+        beginn_ausstehend_ = false;
+        ausfuehren(kLesebeginn);
+    }
+    PGresult* r = PQexec(conn, text.c_str());
     const auto status = PQresultStatus(r);
     const std::string zustand = Meldungstext(PQresultErrorField(r, PG_DIAG_SQLSTATE));
     PQclear(r);
@@ -311,9 +333,38 @@ std::unique_ptr<Anweisungskern> PostgresDatenbank::vorbereiten_neu(const std::st
 }
 
 void PostgresDatenbank::beginnen(bool schreibend) {
-    // A read sees one state throughout, as in the single-server store.
-    ausfuehren(schreibend ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ");
     lesend_ = !schreibend;
+    if (schreibend)
+        ausfuehren("BEGIN");
+    else
+        // Sent together with the read's first statement.
+        beginn_ausstehend_ = true;
+}
+
+PGresult* PostgresDatenbank::ergebnis_holen(const std::function<int(pg_conn*)>& senden) {
+    pg_conn* conn = verbindung();
+    if (!beginn_ausstehend_) {
+        if (!senden(conn))
+            fehler("senden", nullptr);
+        return Letztes_Ergebnis(conn);
+    }
+    // BEGIN and the statement in one trip to the database.
+    beginn_ausstehend_ = false;
+    const bool gesendet =
+        PQenterPipelineMode(conn) &&
+        PQsendQueryParams(conn, kLesebeginn, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        senden(conn) && PQpipelineSync(conn);
+    PGresult* beginn = gesendet ? Letztes_Ergebnis(conn) : nullptr;
+    PGresult* ergebnis = gesendet ? Letztes_Ergebnis(conn) : nullptr;
+    if (gesendet)
+        PQclear(PQgetResult(conn)); // the end of the pipeline
+    PQexitPipelineMode(conn);
+    if (PQresultStatus(beginn) == PGRES_COMMAND_OK) {
+        PQclear(beginn);
+        return ergebnis;
+    }
+    PQclear(ergebnis);
+    return beginn;
 }
 
 void PostgresDatenbank::festschreiben() {
@@ -321,6 +372,10 @@ void PostgresDatenbank::festschreiben() {
         // A read has nothing to confirm: its end goes out, and the answer to
         // the workstation need not wait for the database's reply.
         lesend_ = false;
+        if (beginn_ausstehend_) {
+            beginn_ausstehend_ = false; // it read nothing, nothing was sent
+            return;
+        }
         if (!PQsendQuery(conn_, "COMMIT"))
             fehler("COMMIT", nullptr);
         commit_unterwegs_ = true;
@@ -341,6 +396,10 @@ void PostgresDatenbank::festschreiben() {
 
 void PostgresDatenbank::zurueckrollen() noexcept {
     lesend_ = false;
+    if (beginn_ausstehend_) {
+        beginn_ausstehend_ = false;
+        return;
+    }
     commit_abholen();
     if (PQstatus(conn_) == CONNECTION_OK)
         PQclear(PQexec(conn_, "ROLLBACK"));

@@ -10,9 +10,11 @@
 
 #include "server/datenbank.h"
 
+#include <functional>
 #include <string>
 
 struct pg_conn;
+struct pg_result;
 
 namespace tavona::server {
 
@@ -35,6 +37,9 @@ public:
     // prepared again.
     unsigned generation() const { return generation_; }
     [[noreturn]] void fehler(const std::string& wobei, const char* zustand);
+    // Sends a statement with `senden` and returns its result; a read's BEGIN
+    // still to be sent goes in the same trip.
+    pg_result* ergebnis_holen(const std::function<int(pg_conn*)>& senden);
 
 protected:
     std::unique_ptr<Anweisungskern> vorbereiten_neu(const std::string& sql) override;
@@ -51,8 +56,9 @@ private:
     pg_conn* conn_ = nullptr;
     unsigned generation_ = 0;
     unsigned naechster_name_ = 0;
-    bool lesend_ = false;           // the open transaction only reads
-    bool commit_unterwegs_ = false; // its COMMIT's reply not yet read
+    bool lesend_ = false;            // the open transaction only reads
+    bool beginn_ausstehend_ = false; // its BEGIN goes with its first statement
+    bool commit_unterwegs_ = false;  // its COMMIT's reply not yet read
 };
 
 // A connection with the server's defaults (time-outs, encoding, name);
