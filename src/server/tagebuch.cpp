@@ -101,6 +101,19 @@ std::optional<std::string> Tagebuch::tag(int anlage, std::int64_t tag) {
     return a.blob(0);
 }
 
+std::optional<Tagfund> Tagebuch::tag_mit_anlage(int anlage, std::int64_t tag) {
+    auto a = db_.anweisung("SELECT a.nummer, a.name, a.beginn, a.ende, t.satz FROM anlagen a "
+                           "LEFT JOIN tage t ON t.anlage = a.nummer AND t.datum = ?2 "
+                           "WHERE a.nummer = ?1");
+    a.binden(1, anlage).binden(2, tag);
+    if (!a.schritt())
+        return std::nullopt;
+    Tagfund fund{anlage_aus(a), std::nullopt};
+    if (!a.ist_null(4))
+        fund.satz = a.blob(4);
+    return fund;
+}
+
 bool Tagebuch::gesperrt(int anlage, std::int64_t tag) {
     const auto satz = Tagessatz::lesen(this->tag(anlage, tag).value_or(""));
     return satz && satz->gesperrt();

@@ -24,6 +24,13 @@ struct Anlage {
     std::int64_t satzzahl() const { return ende - beginn + 1; }
 };
 
+// A plant and its record of one day, read together.
+struct Tagfund {
+    Anlage anlage;
+    // Nothing when the diary holds no record of that day.
+    std::optional<std::string> satz;
+};
+
 class Tagebuch {
 public:
     explicit Tagebuch(Datenbank& db) : db_(db) {}
@@ -43,6 +50,9 @@ public:
 
     // The stored record of a day of the diary.
     std::optional<std::string> tag(int anlage, std::int64_t tag);
+    // The plant with the record of that day, in one statement (a read of a
+    // day is the most frequent request); nothing when there is no such plant.
+    std::optional<Tagfund> tag_mit_anlage(int anlage, std::int64_t tag);
     // The day carries the lock mark.
     bool gesperrt(int anlage, std::int64_t tag);
 

@@ -58,16 +58,15 @@ Antwort Befehl_DI(Dienste& d, const Anfrage& a) {
 }
 
 Antwort Tag_lesen(Dienste& d, const Anfrage& a) {
-    const auto anlage = Anlage_der_Anfrage(d, a);
-    if (!anlage)
-        return Anlage_fehlt(a);
     if (!a.tag)
-        return Datum_ungueltig(a);
-    const auto satz =
-        anlage->enthaelt(*a.tag) ? d.tagebuch.tag(anlage->nummer, *a.tag) : std::nullopt;
-    if (!satz)
+        return Anlage_der_Anfrage(d, a) ? Datum_ungueltig(a) : Anlage_fehlt(a);
+    const auto fund =
+        a.anlage && *a.anlage != 0 ? d.tagebuch.tag_mit_anlage(*a.anlage, *a.tag) : std::nullopt;
+    if (!fund)
+        return Anlage_fehlt(a);
+    if (!fund->anlage.enthaelt(*a.tag) || !fund->satz)
         return Antwort::fehler(kAusserhalb);
-    Antwort antwort = Antwort::ok(*satz, std::to_string(*a.tag - anlage->beginn));
+    Antwort antwort = Antwort::ok(*fund->satz, std::to_string(*a.tag - fund->anlage.beginn));
     antwort.art = net::Pruefsummenart::Wertsumme;
     return antwort;
 }
