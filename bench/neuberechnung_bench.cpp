@@ -1,7 +1,8 @@
 // The admin command "neuberechnung" over the whole diary of the demo plant
 // "Musterstadt" (two years and more): once when nothing changes, once when a
 // changed option changes a value on nearly every day. Argument 0: the SQLite
-// file; 1: a PostgreSQL database of a throw-away cluster (fsync off).
+// file; 1: a PostgreSQL database of a throw-away cluster that flushes every
+// commit to disk.
 
 #include "core/ini_datei.h"
 #include "core/kalender.h"
@@ -23,11 +24,15 @@ using namespace tavona::server;
 
 namespace {
 
+test::PgCluster& Cluster() {
+    static test::PgCluster dauerhaft(true);
+    return dauerhaft;
+}
+
 class Demodaten {
 public:
     explicit Demodaten(bool postgres)
-        : db_(Speicher_oeffnen(
-              {ordner_.pfad(), postgres ? test::PgCluster::gemeinsam().neue_datenbank() : ""})) {
+        : db_(Speicher_oeffnen({ordner_.pfad(), postgres ? Cluster().neue_datenbank() : ""})) {
         Demo_anlegen(*db_, std::int64_t(Datum_kodieren(2025, 12, 12)));
     }
 

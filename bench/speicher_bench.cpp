@@ -3,8 +3,8 @@
 // SQLite file, (b) one server on PostgreSQL, (c) two servers on the same
 // PostgreSQL database, the workstations spread over both. Every workstation
 // is a blocking client on its own thread, reading or writing days of its own.
-// PostgreSQL runs as a throw-away cluster of this process (fsync off, as in
-// the tests: the figures show the servers, not the disk).
+// PostgreSQL runs as a throw-away cluster of this process that flushes every
+// commit to disk, as SQLite does with its full synchronisation.
 //
 // Run by hand from the build's bin folder, e.g.
 //   tavona_speicher_bench --benchmark_repetitions=3
@@ -27,6 +27,9 @@ using namespace tavona::test;
 
 namespace {
 
+// The benchmark's cluster, started by main on the main thread.
+std::unique_ptr<PgCluster> cluster;
+
 enum Aufbau { SQLite = 0, PostgreSQL = 1, ZweimalPostgreSQL = 2 };
 enum Befehl { Lesen = 0, Schreiben = 1 };
 
@@ -42,7 +45,7 @@ public:
     Installation(Aufbau aufbau, int arbeitsplaetze) {
         std::vector<std::string> speicher;
         if (aufbau != SQLite)
-            speicher = {"--datenbank", PgCluster::gemeinsam().neue_datenbank()};
+            speicher = {"--datenbank", cluster->neue_datenbank()};
         for (int i = 0; i < (aufbau == ZweimalPostgreSQL ? 2 : 1); ++i)
             standorte_.push_back(std::make_unique<Standort>());
         std::vector<std::string> anlegen = {"--daten",        standorte_[0]->daten.pfad().string(),
@@ -126,7 +129,7 @@ BENCHMARK(BM_Rundreisen)
 int main(int argc, char** argv) {
     // The cluster from the main thread: it stops with the thread that started it.
     if (!PostgreSQL_fehlt())
-        PgCluster::gemeinsam();
+        cluster = std::make_unique<PgCluster>(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

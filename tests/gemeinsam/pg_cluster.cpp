@@ -243,7 +243,7 @@ PgCluster& PgCluster::gemeinsam() {
     return cluster;
 }
 
-PgCluster::PgCluster() {
+PgCluster::PgCluster(bool dauerhaft) : dauerhaft_(dauerhaft) {
     const auto bin = programmverzeichnis();
     if (!bin)
         throw std::runtime_error(*PostgreSQL_fehlt());
@@ -298,12 +298,13 @@ bool PgCluster::starten() {
     if (gettid() != getpid())
         throw std::logic_error("Den PostgreSQL-Cluster nur aus dem Hauptthread starten");
     const fs::path protokoll = verzeichnis_ / "server.log";
-    postmaster_ =
-        kind_starten({(programme_ / "postgres").string(), "-D", (verzeichnis_ / "daten").string(),
-                      "-p", std::to_string(port_), "-k", verzeichnis_.string(), "-c",
-                      "listen_addresses=127.0.0.1", "-c", "fsync=off", "-c", "full_page_writes=off",
-                      "-c", "max_connections=200", "-c", "logging_collector=off"},
-                     verzeichnis_, protokoll, SIGQUIT);
+    const std::string flush = dauerhaft_ ? "on" : "off";
+    postmaster_ = kind_starten({(programme_ / "postgres").string(), "-D",
+                                (verzeichnis_ / "daten").string(), "-p", std::to_string(port_),
+                                "-k", verzeichnis_.string(), "-c", "listen_addresses=127.0.0.1",
+                                "-c", "fsync=" + flush, "-c", "full_page_writes=" + flush, "-c",
+                                "max_connections=200", "-c", "logging_collector=off"},
+                               verzeichnis_, protokoll, SIGQUIT);
     if (bereit(postmaster_, port_, protokoll))
         return true;
     postmaster_ = -1;

@@ -34,7 +34,9 @@ public:
     static PgCluster& gemeinsam();
 
     // A cluster of its own; throws with the reason when it does not come up.
-    PgCluster();
+    // `dauerhaft`: every commit is flushed to disk as in production (for
+    // benchmarks); otherwise, as suits throw-away data, it is not.
+    explicit PgCluster(bool dauerhaft = false);
     ~PgCluster();
     PgCluster(const PgCluster&) = delete;
     PgCluster& operator=(const PgCluster&) = delete;
@@ -59,6 +61,7 @@ private:
     bool starten();
 
     pid_t eigentuemer_ = getpid();
+    bool dauerhaft_;
     std::filesystem::path programme_;
     std::filesystem::path verzeichnis_;
     pid_t postmaster_ = -1;
