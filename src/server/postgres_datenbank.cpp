@@ -358,7 +358,11 @@ PGresult* PostgresDatenbank::ergebnis_holen(const std::function<int(pg_conn*)>& 
     PGresult* ergebnis = gesendet ? Letztes_Ergebnis(conn) : nullptr;
     if (gesendet)
         PQclear(PQgetResult(conn)); // the end of the pipeline
-    PQexitPipelineMode(conn);
+    // Whatever is left of a pipeline that broke off is read, so that the
+    // connection serves plain statements again.
+    for (int i = 0; i < 4 && PQpipelineStatus(conn) != PQ_PIPELINE_OFF; ++i)
+        if (!PQexitPipelineMode(conn))
+            PQclear(PQgetResult(conn));
     if (PQresultStatus(beginn) == PGRES_COMMAND_OK) {
         PQclear(beginn);
         return ergebnis;

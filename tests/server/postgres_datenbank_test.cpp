@@ -94,6 +94,20 @@ TEST_F(PostgresDatenbankTest, Verdorbene_Transaktion_gilt_nicht_als_bestaetigt) 
     EXPECT_EQ(db->ganzzahl("SELECT count(*) FROM t"), 1);
 }
 
+TEST_F(PostgresDatenbankTest, Fehler_im_ersten_Lesebefehl_laesst_die_Verbindung_brauchbar) {
+    db->ausfuehren("INSERT INTO t (x) VALUES (1)");
+    {
+        // The read's BEGIN travels with this statement, which fails as it runs.
+        Lesetransaktion lesen(*db);
+        EXPECT_THROW(db->ganzzahl("SELECT 1 / (x - x) FROM t"), Speicherfehler);
+    }
+    Transaktion t(*db);
+    db->anweisung("INSERT INTO t (x) VALUES (2)").ausfuehren();
+    t.bestaetigen();
+    Lesetransaktion lesen(*db);
+    EXPECT_EQ(db->ganzzahl("SELECT count(*) FROM t"), 2);
+}
+
 TEST_F(PostgresDatenbankTest, Gesperrte_Zeile_meldet_Sperrfehler) {
     db->ausfuehren("INSERT INTO t (x, y) VALUES (1, 0)");
     PostgresDatenbank zweiter(adresse);
