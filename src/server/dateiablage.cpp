@@ -6,6 +6,13 @@
 #include <algorithm>
 
 namespace tavona::server {
+namespace {
+
+// Servers sharing one database change a plant's selection lists one at a
+// time: a list that does not exist yet has no row to lock.
+constexpr std::int64_t kSperreAuswahllisten = 0x7441'1000;
+
+} // namespace
 
 std::optional<std::string> Dateiablage::lesen(int anlage, std::string_view name) {
     auto a = db_.anweisung(
@@ -23,6 +30,7 @@ void Dateiablage::ablegen(int anlage, std::string_view name, std::string_view in
         grenzen_pruefen(anlage, name, inhalt.size());
     speichern(anlage, name, inhalt);
     if (const auto eintrag = Auswahlliste_fuer(name); eintrag && !eintrag->vorlage.empty()) {
+        db_.sperre_nehmen(kSperreAuswahllisten + anlage);
         const std::string liste = lesen(anlage, eintrag->liste).value_or("");
         speichern(anlage, eintrag->liste, Auswahlliste_ergaenzen(liste, eintrag->vorlage));
     }
@@ -47,9 +55,11 @@ bool Dateiablage::loeschen(int anlage, std::string_view name) {
     auto a = db_.anweisung("DELETE FROM dateien WHERE anlage = ?1 AND schluessel = ?2");
     if (a.binden(1, anlage).binden_text(2, Grossschreibung(name)).ausfuehren() == 0)
         return false;
-    if (const auto eintrag = Auswahlliste_fuer(name); eintrag && !eintrag->vorlage.empty())
+    if (const auto eintrag = Auswahlliste_fuer(name); eintrag && !eintrag->vorlage.empty()) {
+        db_.sperre_nehmen(kSperreAuswahllisten + anlage);
         if (const auto liste = lesen(anlage, eintrag->liste))
             speichern(anlage, eintrag->liste, Auswahlliste_kuerzen(*liste, eintrag->vorlage));
+    }
     t.bestaetigen();
     return true;
 }

@@ -4,15 +4,21 @@
 // connection that fails the statement and is made good by the next one.
 
 #include "gemeinsam/pg_cluster.h"
+#include "gemeinsam/temp_verzeichnis.h"
+#include "server/dateiablage.h"
 #include "server/postgres_datenbank.h"
+#include "server/speicher.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace tavona::server;
 using tavona::test::PgCluster;
+using tavona::test::TempVerzeichnis;
 
 namespace {
 
@@ -138,6 +144,22 @@ TEST_F(PostgresDatenbankTest, Gesperrte_Zeile_meldet_Sperrfehler) {
     zweiter.sperre_nehmen(7);
     EXPECT_EQ(zweiter.anweisung("UPDATE t SET y = 1").ausfuehren(), 1);
     t.bestaetigen();
+}
+
+// Two servers store a selection template each while the plant has no list
+// yet: the second waits for the first and adds its template to the list the
+// first wrote, instead of writing a list of its own over it.
+TEST_F(PostgresDatenbankTest, Zwei_Vorlagen_zugleich_stehen_beide_in_der_Liste) {
+    TempVerzeichnis daten;
+    auto erster = Speicher_oeffnen({daten.pfad(), adresse});
+    auto zweiter = Speicher_oeffnen({daten.pfad(), adresse});
+    Transaktion t(*erster);
+    Dateiablage(*erster).ablegen(0, "Zulauf.CxP", "1");
+    std::thread daneben([&] { Dateiablage(*zweiter).ablegen(0, "Ablauf.CxP", "2"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    t.bestaetigen();
+    daneben.join();
+    EXPECT_EQ(Dateiablage(*erster).lesen(0, "CxP.TXT"), "Zulauf\r\nAblauf\r\n");
 }
 
 TEST_F(PostgresDatenbankTest, Verlorene_Verbindung_mitten_im_Schreiben_und_wieder_da) {
