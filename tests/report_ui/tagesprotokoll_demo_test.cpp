@@ -270,7 +270,11 @@ private slots:
                         });
                         o.Bt_OK()->click();
                     });
-                    d.selectFile(QString::fromStdString(eigene.string()));
+                    // The folder first, then the name in it: a name from another folder
+                    // is looked up by the dialog's file model, which on a loaded machine
+                    // may not have read that folder yet ("file not found" box).
+                    d.setDirectory(QString::fromStdString(eigene.parent_path().string()));
+                    d.selectFile(QString::fromStdString(eigene.filename().string()));
                     static_cast<QDialog&>(d).accept(); // takes the typed name as a user does
                 });
                 datum.Bt_Ok()->click();
