@@ -23,18 +23,6 @@ using namespace tavona::statistik;
 
 namespace {
 
-class Stille_Dialoge : public Dialoge {
-public:
-    void meldung(const std::string&) override {}
-    void warnung(const std::string&) override {}
-    bool frage(const std::string&) override { return false; }
-    Antwort frage3(const std::string&) override { return Antwort::Abbrechen; }
-    std::optional<std::string> eingabe(const std::string&, const std::string&,
-                                       const std::string&) override {
-        return std::nullopt;
-    }
-};
-
 constexpr int kParameter = 60;
 const Zeitraum kJahr{{2024, 1, 1}, {2024, 12, 31}};
 
@@ -73,7 +61,7 @@ struct Jahrescontainer {
 
 void BM_Statistik_Jahr_60_Parameter(benchmark::State& state) {
     Jahrescontainer c;
-    Stille_Dialoge dialoge;
+    Stumme_Dialoge dialoge;
     const FesteUhr uhr(Datum_kodieren(2025, 1, 1));
     Protokoll protokoll(c.ordner, uhr);
     std::vector<int> indizes;

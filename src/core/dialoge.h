@@ -22,4 +22,18 @@ public:
                                                const std::string& vorgabe) = 0;
 };
 
+// Shows nothing and answers every question with its cautious choice ("Nein",
+// "Abbrechen", no input): for runs where no one sits at the screen.
+class Stumme_Dialoge : public Dialoge {
+public:
+    void meldung(const std::string&) override {}
+    void warnung(const std::string&) override {}
+    bool frage(const std::string&) override { return false; }
+    Antwort frage3(const std::string&) override { return Antwort::Abbrechen; }
+    std::optional<std::string> eingabe(const std::string&, const std::string&,
+                                       const std::string&) override {
+        return std::nullopt;
+    }
+};
+
 } // namespace tavona

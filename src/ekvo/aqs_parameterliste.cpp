@@ -1,10 +1,9 @@
 #include "ekvo/aqs_parameterliste.h"
 
+#include "catalogue/dateiinhalt.h"
 #include "core/win1252.h"
 #include "core/zahlen.h"
 #include "ekvo/aqs_eintrag.h"
-
-#include <fstream>
 
 namespace tavona::ekvo {
 
@@ -22,14 +21,13 @@ AQSParameter AQSParameter_aus_Zeile(const std::string& zeile) {
 
 std::optional<std::vector<AQSParameter>>
 AQS_Parameterliste_lesen(const std::filesystem::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein)
+    const auto inhalt = katalog::Datei_einlesen(datei);
+    if (!inhalt)
         return std::nullopt;
     std::vector<AQSParameter> liste;
-    std::string zeile;
-    while (liste.size() < std::size_t(kAQSZeilen) && std::getline(ein, zeile)) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
+    for (const std::string& zeile : katalog::Zeilen_trennen(*inhalt)) {
+        if (liste.size() == std::size_t(kAQSZeilen))
+            break;
         liste.push_back(AQSParameter_aus_Zeile(win1252_nach_utf8(zeile)));
     }
     return liste;

@@ -1,11 +1,10 @@
 #include "ekvo/eigenueberwachung_bindung.h"
 
+#include "catalogue/dateiinhalt.h"
 #include "core/dateien.h"
 #include "core/win1252.h"
 #include "core/zahlen.h"
 #include "exchange/tabelle.h"
-
-#include <fstream>
 
 namespace tavona::ekvo {
 namespace {
@@ -50,17 +49,14 @@ EigenueberExport Bindung_aus_Zeile(const std::string& zeile, int k) {
 }
 
 std::optional<Bindungen> Bindung_lesen(const std::filesystem::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein)
+    const auto inhalt = katalog::Datei_einlesen(datei);
+    if (!inhalt)
         return std::nullopt;
+    const std::vector<std::string> zeilen = katalog::Zeilen_trennen(*inhalt);
     Bindungen b{};
-    for (int k = 1; k <= kEigenZeilen; ++k)
-        b[std::size_t(k - 1)] = Bindung_aus_Zeile("", k);
-    std::string zeile;
-    for (int k = 1; k <= kEigenZeilen && std::getline(ein, zeile); ++k) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
-        b[std::size_t(k - 1)] = Bindung_aus_Zeile(win1252_nach_utf8(zeile), k);
+    for (int k = 1; k <= kEigenZeilen; ++k) {
+        const auto i = std::size_t(k - 1);
+        b[i] = Bindung_aus_Zeile(i < zeilen.size() ? win1252_nach_utf8(zeilen[i]) : "", k);
     }
     return b;
 }

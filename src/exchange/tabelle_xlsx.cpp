@@ -4,9 +4,9 @@
 
 #include "core/dialoge.h"
 #include "exchange/tabelle.h"
+#include "exchange/xlsx_zahlformate.h"
 #include "exchange/zieldatei.h"
 
-#include <map>
 #include <xlsxwriter.h>
 
 namespace tavona::austausch {
@@ -34,8 +34,8 @@ public:
         const auto zahl = Zelltext_als_Zahl(text, trenner);
         if (!zahl)
             return worksheet_write_string(blatt_, r, s, text.c_str(), nullptr) == LXW_NO_ERROR;
-        return worksheet_write_number(blatt_, r, s, *zahl, Format(Dezimalen(text, trenner))) ==
-               LXW_NO_ERROR;
+        return worksheet_write_number(blatt_, r, s, *zahl,
+                                      formate_.format(Dezimalen(text, trenner))) == LXW_NO_ERROR;
     }
 
     bool schliessen() {
@@ -53,20 +53,9 @@ private:
         return int((ende == std::string::npos ? text.size() : ende) - stelle - 1);
     }
 
-    lxw_format* Format(int dezimalen) {
-        auto& format = formate_[dezimalen];
-        if (!format) {
-            format = workbook_add_format(mappe_);
-            const std::string muster =
-                dezimalen > 0 ? "0." + std::string(std::size_t(dezimalen), '0') : "0";
-            format_set_num_format(format, muster.c_str());
-        }
-        return format;
-    }
-
     lxw_workbook* mappe_;
     lxw_worksheet* blatt_ = nullptr;
-    std::map<int, lxw_format*> formate_;
+    Xlsx_Zahlformate formate_{mappe_};
 };
 
 } // namespace

@@ -4,9 +4,10 @@
 // parameter's decimals.
 
 #include "exchange/exportschreiber.h"
+#include "exchange/xlsx_zahlformate.h"
 #include "exchange/zieldatei.h"
 
-#include <map>
+#include <optional>
 #include <xlsxwriter.h>
 
 namespace tavona::austausch {
@@ -34,6 +35,7 @@ public:
         blatt_ = mappe_ ? workbook_add_worksheet(mappe_, nullptr) : nullptr;
         if (!blatt_)
             return false;
+        formate_.emplace(mappe_);
         erste_ = datum ? 1 : 0;
         bool ok = !datum || worksheet_write_string(blatt_, 0, 0, "Datum", nullptr) == LXW_NO_ERROR;
         for (std::size_t i = 0; i < titel.size(); ++i)
@@ -50,7 +52,7 @@ public:
             if (werte[i].Wert)
                 ok = ok &&
                      worksheet_write_number(blatt_, zeile_, lxw_col_t(erste_ + i), *werte[i].Wert,
-                                            Zahlformat(werte[i].Dezimalen)) == LXW_NO_ERROR;
+                                            formate_->format(werte[i].Dezimalen)) == LXW_NO_ERROR;
         return ok;
     }
 
@@ -61,21 +63,10 @@ public:
     }
 
 private:
-    lxw_format* Zahlformat(int dezimalen) {
-        auto& format = formate_[dezimalen];
-        if (!format) {
-            format = workbook_add_format(mappe_);
-            const std::string muster =
-                dezimalen > 0 ? "0." + std::string(std::size_t(dezimalen), '0') : "0";
-            format_set_num_format(format, muster.c_str());
-        }
-        return format;
-    }
-
     Zieldatei datei_;
     lxw_workbook* mappe_ = nullptr;
     lxw_worksheet* blatt_ = nullptr;
-    std::map<int, lxw_format*> formate_;
+    std::optional<Xlsx_Zahlformate> formate_;
     lxw_row_t zeile_ = 0;
     int erste_ = 0;
 };

@@ -12,19 +12,6 @@
 namespace tavona::monat {
 namespace {
 
-// Stands in for the boxes when the caller shows none.
-class Stumm : public Dialoge {
-public:
-    void meldung(const std::string&) override {}
-    void warnung(const std::string&) override {}
-    bool frage(const std::string&) override { return false; }
-    Antwort frage3(const std::string&) override { return Antwort::Abbrechen; }
-    std::optional<std::string> eingabe(const std::string&, const std::string&,
-                                       const std::string&) override {
-        return std::nullopt;
-    }
-};
-
 constexpr const char* kKopfzeilen[] = {"Gruppe", "Name-1", "Name-2", "Einheit"};
 constexpr const char* kStatistikzeilen_Export[] = {"Minimum", "Maximum",    "Anzahl",
                                                    "Summe",   "Mittelwert", "Überschreit"};
@@ -76,7 +63,7 @@ std::optional<austausch::Tabelle> Monatsdetails_Tabelle(const Monatsdetails_Inha
 bool Monatsdetails_exportieren(const Monatsdetails_Inhalt& inhalt, int spalten,
                                const std::filesystem::path& exportverzeichnis, Dialoge* dialoge,
                                bool melden) {
-    Stumm stumm;
+    Stumme_Dialoge stumm;
     Dialoge& d = dialoge ? *dialoge : stumm;
     const auto tabelle = Monatsdetails_Tabelle(inhalt, spalten);
     if (!tabelle) {

@@ -1,10 +1,8 @@
 #include "performance/leistungstext.h"
 
+#include "catalogue/dateiinhalt.h"
 #include "core/win1252.h"
 #include "core/zahlen.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace tavona::leistung {
 namespace {
@@ -23,16 +21,8 @@ const std::string* Zelle(const Textzellen& z, std::size_t zeile, std::size_t spa
 } // namespace
 
 Textzellen Monatstext_zerlegen(const std::string& bytes) {
-    const std::string text = win1252_nach_utf8(bytes);
     Textzellen zellen;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        auto ende = text.find('\n', anfang);
-        if (ende == std::string::npos)
-            ende = text.size();
-        std::string zeile = text.substr(anfang, ende - anfang);
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
+    for (const std::string& zeile : katalog::Zeilen_trennen(win1252_nach_utf8(bytes))) {
         std::vector<std::string> felder;
         for (std::size_t a = 0;;) {
             const auto tab = zeile.find('\t', a);
@@ -42,19 +32,15 @@ Textzellen Monatstext_zerlegen(const std::string& bytes) {
             a = tab + 1;
         }
         zellen.push_back(std::move(felder));
-        anfang = ende + 1;
     }
     return zellen;
 }
 
 std::optional<Textzellen> Monatstext_lesen(const std::filesystem::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein)
+    const auto bytes = katalog::Datei_einlesen(pfad);
+    if (!bytes)
         return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(ein), {}};
-    if (ein.bad())
-        return std::nullopt;
-    return Monatstext_zerlegen(bytes);
+    return Monatstext_zerlegen(*bytes);
 }
 
 std::variant<Monatstextwerte, std::string> Monatstext_werte(const Textzellen& zellen,

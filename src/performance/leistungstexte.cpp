@@ -1,33 +1,25 @@
 #include "performance/leistungstexte.h"
 
+#include "catalogue/dateiinhalt.h"
 #include "core/win1252.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace tavona::leistung {
 
 Leistungstexte Leistungstexte::lesen(const std::filesystem::path& datei,
                                      const std::function<void(const std::string&)>& melden) {
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein)
+    const auto bytes = katalog::Datei_einlesen(datei);
+    if (!bytes)
         return {};
-    const std::string bytes{std::istreambuf_iterator<char>(ein), {}};
-    return aus_Text(win1252_nach_utf8(bytes), melden);
+    return aus_Text(win1252_nach_utf8(*bytes), melden);
 }
 
 Leistungstexte Leistungstexte::aus_Text(const std::string& utf8,
                                         const std::function<void(const std::string&)>& melden) {
     Leistungstexte t;
-    std::size_t anfang = 0;
-    for (int nummer = 1; anfang < utf8.size(); ++nummer) {
-        auto ende = utf8.find('\n', anfang);
-        if (ende == std::string::npos)
-            ende = utf8.size();
-        std::string zeile = utf8.substr(anfang, ende - anfang);
-        anfang = ende + 1;
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
+    const std::vector<std::string> zeilen = katalog::Zeilen_trennen(utf8);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const int nummer = int(i) + 1;
+        const std::string& zeile = zeilen[i];
         if (zeile.find_first_not_of(" \t") == std::string::npos)
             continue;
         t.gelesen_ = true;

@@ -106,11 +106,6 @@ void einrichten(Datenbank& db) {
     t.bestaetigen();
 }
 
-void Version_pruefen(int version) {
-    if (version > kSchemaversion)
-        throw Speicherfehler("Die Datenbank stammt von einer neueren Programmversion.");
-}
-
 } // namespace
 
 std::unique_ptr<Datenbank> Datenbank_verbinden(const Speicherort& ort) {
@@ -141,8 +136,8 @@ std::unique_ptr<Datenbank> Speicher_oeffnen(const Speicherort& ort) {
     const int version = Schemaversion(*db);
     if (version == 0)
         einrichten(*db);
-    else
-        Version_pruefen(version);
+    else if (version > kSchemaversion)
+        throw Speicherfehler("Die Datenbank stammt von einer neueren Programmversion.");
     return db;
 }
 

@@ -1,5 +1,6 @@
 #include "ekvo/ui/tfo_aqs.h"
 
+#include "catalogue/dateiinhalt.h"
 #include "core/dateien.h"
 #include "core/dialoge.h"
 #include "core/einstellungen.h"
@@ -24,8 +25,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <fstream>
-
 namespace tavona::ekvo {
 namespace {
 
@@ -38,14 +37,10 @@ QString q(const std::string& s) {
 }
 
 std::vector<std::string> Zeilen_lesen(const std::filesystem::path& datei) {
-    std::vector<std::string> zeilen;
-    std::ifstream ein(datei, std::ios::binary);
-    std::string z;
-    while (std::getline(ein, z)) {
-        if (!z.empty() && z.back() == '\r')
-            z.pop_back();
-        zeilen.push_back(win1252_nach_utf8(z));
-    }
+    std::vector<std::string> zeilen =
+        katalog::Zeilen_trennen(katalog::Datei_einlesen(datei).value_or(""));
+    for (std::string& z : zeilen)
+        z = win1252_nach_utf8(z);
     while (!zeilen.empty() && zeilen.back().empty())
         zeilen.pop_back();
     return zeilen;

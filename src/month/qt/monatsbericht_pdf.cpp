@@ -22,9 +22,7 @@ bool Monatsbericht_pdf(const QString& datei, const monat::Uebersichtsinhalt& ueb
     PdfAusgabe pdf(datei, breite_mm, hoehe_mm);
     if (!pdf.bereit())
         return false;
-    Leinwand& l = pdf.leinwand();
-    l.setze_Schriftname(format.Schriftname);
-    l.setze_Schriftgroesse(format.Druckgroesse);
+    Leinwand& l = pdf.leinwand(format);
     const monat::Monatsseiten seiten(int(details.liste.size()), format.Druckspalten,
                                      format.Druckspalten, false, false);
     bool erste = true;

@@ -1,5 +1,7 @@
 #include "report/qt/pdf_ausgabe.h"
 
+#include "report/qt/tagesprotokoll_pdf.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -13,6 +15,13 @@ PdfAusgabe::PdfAusgabe(const QString& datei, double breite_mm, double hoehe_mm, 
                            QPageSize::ExactMatch);
     schreiber_.setPageLayout(QPageLayout(format, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     seite_.emplace(schreiber_);
+}
+
+Leinwand& PdfAusgabe::leinwand(const Druckformat& format) {
+    Leinwand& l = leinwand();
+    l.setze_Schriftname(format.Schriftname);
+    l.setze_Schriftgroesse(format.Druckgroesse);
+    return l;
 }
 
 } // namespace tavona::bericht

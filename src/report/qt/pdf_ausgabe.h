@@ -10,6 +10,8 @@
 
 namespace tavona::bericht {
 
+struct Druckformat;
+
 class PdfAusgabe {
 public:
     PdfAusgabe(const QString& datei, double breite_mm, double hoehe_mm, int aufloesung = 300);
@@ -18,6 +20,8 @@ public:
     bool bereit() const { return seite_->bereit(); }
     // The canvas of the current page; its `neue_Seite` starts the next one.
     Leinwand& leinwand() { return seite_->leinwand(); }
+    // The canvas set to the print format's font, where a drawn report starts.
+    Leinwand& leinwand(const Druckformat& format);
     // Closes the file; false when it could not be written completely.
     bool abschliessen() { return seite_->beenden(); }
 

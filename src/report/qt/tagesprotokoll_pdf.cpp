@@ -10,9 +10,7 @@ bool Tagesprotokoll_pdf(const QString& datei, const Protokollinhalt& inhalt,
     if (!pdf.bereit()) {
         return false;
     }
-    Leinwand& l = pdf.leinwand();
-    l.setze_Schriftname(format.Schriftname);
-    l.setze_Schriftgroesse(format.Druckgroesse);
+    Leinwand& l = pdf.leinwand(format);
     const Protokollblatt layout{true, format.Druckzeilen, format.Druckspalten, format.Skalierung,
                                 false};
     const int anzahl = int(inhalt.liste.Eintraege.size());

@@ -57,9 +57,7 @@ bool Jahresbericht_pdf(const QString& datei, const jahr::Jahresblatt& blatt,
     PdfAusgabe pdf(datei, breite_mm, hoehe_mm);
     if (!pdf.bereit())
         return false;
-    Leinwand& l = pdf.leinwand();
-    l.setze_Schriftname(format.Schriftname);
-    l.setze_Schriftgroesse(format.Druckgroesse);
+    Leinwand& l = pdf.leinwand(format);
     if (!jahr::Jahresbericht_drucken(l, blatt, anlage, format.Druckspalten, nullptr))
         return false;
     return pdf.abschliessen();
