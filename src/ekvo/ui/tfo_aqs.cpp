@@ -9,7 +9,6 @@
 #include "core/win1252.h"
 #include "ekvo/aqs_druck.h"
 #include "ekvo/dateitransfer.h"
-#include "report/qt/drucker.h"
 #include "report/qt/seitendruck.h"
 
 #include <QCheckBox>
@@ -18,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -309,14 +307,7 @@ void TFo_AQS::Druckbild(bericht::Leinwand& l) {
 }
 
 void TFo_AQS::Bt_DruckenClick() {
-    QPrinter drucker;
-    bericht::Drucker_vorbereiten(drucker);
-    drucker.setPageOrientation(QPageLayout::Portrait);
-    bericht::Seitendruck seite(drucker);
-    if (!seite.bereit())
-        return;
-    Druckbild(seite.leinwand());
-    seite.beenden();
+    bericht::Dokument_drucken([this](bericht::Leinwand& l) { Druckbild(l); }, true);
 }
 
 } // namespace tavona::ekvo

@@ -5,7 +5,6 @@
 #include "core/sitzung.h"
 #include "ekvo/aqs_druck.h"
 #include "ekvo/dateitransfer.h"
-#include "report/qt/drucker.h"
 #include "report/qt/seitendruck.h"
 
 #include <QCloseEvent>
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -441,14 +439,7 @@ void TFo_AQS_2015::Druckbild(bericht::Leinwand& l) const {
 }
 
 void TFo_AQS_2015::Bt_DruckenClick() {
-    QPrinter drucker;
-    bericht::Drucker_vorbereiten(drucker);
-    drucker.setPageOrientation(QPageLayout::Portrait);
-    bericht::Seitendruck seite(drucker);
-    if (!seite.bereit())
-        return;
-    Druckbild(seite.leinwand());
-    seite.beenden();
+    bericht::Dokument_drucken([this](bericht::Leinwand& l) { Druckbild(l); }, true);
 }
 
 } // namespace tavona::ekvo

@@ -1,6 +1,9 @@
 #include "report/qt/seitendruck.h"
 
+#include "report/qt/drucker.h"
+
 #include <QPagedPaintDevice>
+#include <QPrinter>
 
 namespace tavona::bericht {
 
@@ -14,6 +17,16 @@ Seitendruck::Seitendruck(QPagedPaintDevice& geraet) {
     leinwand_ = std::make_unique<QtLeinwand>(maler_, mm.width(), mm.height(),
                                              QRectF(QPointF(0, 0), QSizeF(pixel.size())));
     leinwand_->setze_Seitenwechsel([&geraet] { return geraet.newPage(); });
+}
+
+bool Dokument_drucken(const std::function<void(Leinwand&)>& zeichnen, bool hochkant) {
+    QPrinter drucker;
+    Drucker_vorbereiten(drucker, {}, hochkant);
+    Seitendruck seite(drucker);
+    if (!seite.bereit())
+        return false;
+    zeichnen(seite.leinwand());
+    return seite.beenden();
 }
 
 } // namespace tavona::bericht

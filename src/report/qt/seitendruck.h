@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <functional>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -24,5 +25,9 @@ private:
     QPainter maler_;
     std::unique_ptr<QtLeinwand> leinwand_;
 };
+
+// One document on the current printer, drawn by `zeichnen` (portrait with
+// `hochkant`); false when it could not be started or finished.
+bool Dokument_drucken(const std::function<void(Leinwand&)>& zeichnen, bool hochkant);
 
 } // namespace tavona::bericht
