@@ -243,7 +243,10 @@ pg_conn* Postgres_verbinden(const std::string& adresse) {
     const std::string text = Meldungstext(PQerrorMessage(conn));
     PQfinish(conn);
     throw Verbindungsfehler("Die Datenbank " + Adresse_ohne_Kennwort(adresse) +
-                            " ist nicht erreichbar: " + text);
+                            " ist nicht erreichbar. Bitte prüfen, ob der Datenbankserver läuft "
+                            "und Rechner, Port, Datenbank, Benutzer und Kennwort (~/.pgpass) "
+                            "stimmen: " +
+                            text);
 }
 
 PostgresDatenbank::PostgresDatenbank(const std::string& adresse, int wartezeit_ms)

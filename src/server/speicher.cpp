@@ -137,7 +137,8 @@ std::unique_ptr<Datenbank> Speicher_oeffnen(const Speicherort& ort) {
     if (version == 0)
         einrichten(*db);
     else if (version > kSchemaversion)
-        throw Speicherfehler("Die Datenbank stammt von einer neueren Programmversion.");
+        throw Speicherfehler("Die Datenbank stammt von einer neueren Programmversion. Bitte "
+                             "tavona-server aktualisieren.");
     return db;
 }
 
